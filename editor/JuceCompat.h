@@ -1,0 +1,29 @@
+#pragma once
+
+// The one place where the sources adapt to the JUCE version they are built
+// with. Nothing else may test the JUCE version.
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace juce_compat
+{
+// A font of the given typeface name, height and style bits (0 plain, 1 bold).
+inline juce::Font makeFont (const juce::String& typefaceName, float height, int styleFlags)
+{
+#if JUCE_MAJOR_VERSION >= 8
+    return juce::Font (juce::FontOptions (typefaceName, height, styleFlags));
+#else
+    return juce::Font (typefaceName, height, styleFlags);
+#endif
+}
+
+// The advance width of a text set in a font.
+inline float stringWidth (const juce::Font& font, const juce::String& text)
+{
+#if JUCE_MAJOR_VERSION >= 8
+    return juce::GlyphArrangement::getStringWidth (font, text);
+#else
+    return font.getStringWidthFloat (text);
+#endif
+}
+} // namespace juce_compat

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "OutputLayout.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+#include <atomic>
+#include <optional>
+
+// The plug-in's audio processor: one per plug-in instance, owned by the format
+// wrapper. It declares the buses, owns the parameters and translates between
+// the host's channel layout and the engine's twelve output slots.
+class SimpleGainAudioProcessor : public juce::AudioProcessor
+{
+public:
+    SimpleGainAudioProcessor();
+    ~SimpleGainAudioProcessor() override;
+
+    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
+
+    const juce::String getName() const override;
+
+    void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using juce::AudioProcessor::processBlock;
+
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    bool isMidiEffect() const override;
+
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int) override;
+    const juce::String getProgramName (int) override;
+    void changeProgramName (int, const juce::String&) override;
+
+    void getStateInformation (juce::MemoryBlock&) override;
+    void setStateInformation (const void*, int) override;
+
+    bool isBusesLayoutSupported (const BusesLayout&) const override;
+
+    juce::AudioProcessorValueTreeState parameters;
+
+private:
+    friend class ProcessorInspector; // read-only view for the tests
+
+    static std::optional<OutputLayoutKind> classifyOutputLayout (const juce::AudioChannelSet&);
+    void updateChannelMaps();
+
+    OutputLayoutKind layoutKind = Layout714;
+    std::array<std::int32_t, numOutputSlots> outputMap;
+    std::int32_t inputLeftIndex = 0;
+    std::int32_t inputRightIndex = 1;
+    std::int32_t cachedNumInputs = -1;
+    std::int32_t cachedNumOutputs = -1;
+
+    std::atomic<float>* correlLRParam = nullptr;
+    std::atomic<float>* weightLRParam = nullptr;
+    std::atomic<float>* weightCParam = nullptr;
+    std::atomic<float>* correlLsRsParam = nullptr;
+    std::atomic<float>* weightLsRsParam = nullptr;
+    std::atomic<float>* correlLrsRrsParam = nullptr;
+    std::atomic<float>* weightLrsRrsParam = nullptr;
+    std::atomic<float>* correlLtfRtfParam = nullptr;
+    std::atomic<float>* weightLtfRtfParam = nullptr;
+    std::atomic<float>* correlLtbRtbParam = nullptr;
+    std::atomic<float>* weightLtbRtbParam = nullptr;
+    std::atomic<float>* ambianceParam = nullptr;
+    std::atomic<float>* heightLevelParam = nullptr;
+    std::atomic<float>* keepLRParam = nullptr;
+    std::atomic<float>* lfeModeParam = nullptr;
+    std::atomic<float>* lfeFreqParam = nullptr;
+    std::atomic<float>* lfeGainParam = nullptr;
+    std::atomic<float>* spreadParam = nullptr;
+    std::atomic<float>* tiltParam = nullptr;
+    std::atomic<float>* outGainParam = nullptr;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SimpleGainAudioProcessor)
+};
