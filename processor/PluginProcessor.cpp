@@ -42,6 +42,9 @@ SimpleGainAudioProcessor::SimpleGainAudioProcessor() :
     tiltParam = fetch (id::tilt);
     outGainParam = fetch (id::outGain);
 
+    for (auto& meter : meterLevels)
+        meter.store (0.0f);
+
     outputMap.fill (-1);
 }
 
@@ -50,25 +53,6 @@ SimpleGainAudioProcessor::~SimpleGainAudioProcessor() = default;
 const juce::String SimpleGainAudioProcessor::getName() const
 {
     return pluginName;
-}
-
-void SimpleGainAudioProcessor::prepareToPlay (double, int)
-{
-    updateChannelMaps();
-}
-
-void SimpleGainAudioProcessor::releaseResources()
-{
-}
-
-void SimpleGainAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
-{
-    juce::ScopedNoDenormals noDenormals;
-
-    if (getTotalNumInputChannels() != cachedNumInputs || getTotalNumOutputChannels() != cachedNumOutputs)
-        updateChannelMaps();
-
-    buffer.clear();
 }
 
 double SimpleGainAudioProcessor::getTailLengthSeconds() const
@@ -121,14 +105,6 @@ const juce::String SimpleGainAudioProcessor::getProgramName (int)
 }
 
 void SimpleGainAudioProcessor::changeProgramName (int, const juce::String&)
-{
-}
-
-void SimpleGainAudioProcessor::getStateInformation (juce::MemoryBlock&)
-{
-}
-
-void SimpleGainAudioProcessor::setStateInformation (const void*, int)
 {
 }
 

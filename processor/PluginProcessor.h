@@ -1,12 +1,15 @@
 #pragma once
 
 #include "OutputLayout.h"
+#include "ParameterModel.h"
+#include "UpmixEngine.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
 #include <atomic>
 #include <optional>
+#include <vector>
 
 // The plug-in's audio processor: one per plug-in instance, owned by the format
 // wrapper. It declares the buses, owns the parameters and translates between
@@ -45,6 +48,23 @@ public:
 
     bool isBusesLayoutSupported (const BusesLayout&) const override;
 
+    // Parameter model: the effective pair values, and the writes with which the
+    // editor turns a chosen effective position or level back into base values.
+    PairValues computeEffectiveValues() const;
+    void setSourceAngle (int pairIndex, float position);
+    void setSourceLevel (int sourceIndex, float level);
+    void setParameterByIdNotifyingHost (const juce::String& parameterId, float value);
+
+    // The engine's parameter record for the current parameter values.
+    UpmixParams buildEngineParams() const;
+
+    // Copies up to maxScopeRead input sample pairs, oldest first, that the audio
+    // thread has fed since the last call; returns how many. Message thread only.
+    int readScopeSamples (float* left, float* right);
+
+    static constexpr int scopeRingSize = 2048;
+    static constexpr int maxScopeRead = 256;
+
     juce::AudioProcessorValueTreeState parameters;
 
 private:
@@ -53,12 +73,22 @@ private:
     static std::optional<OutputLayoutKind> classifyOutputLayout (const juce::AudioChannelSet&);
     void updateChannelMaps();
 
+    void feedScope (int numSamples);
+    void applyOutputGain (int numSamples);
+    void updateMetersAndRoute (juce::AudioBuffer<float>&, int numSamples, int numOutputs);
+
+    static void migrateLegacyPairValues (juce::XmlElement& root);
+    static juce::XmlElement* findParamElement (const juce::XmlElement& root, juce::StringRef parameterId);
+
+    UpmixEngine engine;
     OutputLayoutKind layoutKind = Layout714;
     std::array<std::int32_t, numOutputSlots> outputMap;
     std::int32_t inputLeftIndex = 0;
     std::int32_t inputRightIndex = 1;
     std::int32_t cachedNumInputs = -1;
     std::int32_t cachedNumOutputs = -1;
+    std::vector<std::vector<float>> outputScratch;
+    std::array<std::vector<float>, 2> inputScratch;
 
     std::atomic<float>* correlLRParam = nullptr;
     std::atomic<float>* weightLRParam = nullptr;
@@ -80,6 +110,23 @@ private:
     std::atomic<float>* spreadParam = nullptr;
     std::atomic<float>* tiltParam = nullptr;
     std::atomic<float>* outGainParam = nullptr;
+
+    float currentOutputGain = 1.0f;
+
+public:
+    // Peak level of each output slot after the output gain, linear, decaying
+    // by 0.95 per block; written by the audio thread, read by the editor.
+    std::array<std::atomic<float>, numOutputSlots> meterLevels;
+
+private:
+    // Decimated engine input for the editor's goniometer: one producer (the
+    // audio thread) and one consumer (readScopeSamples). The rings are sized
+    // once, by the first prepareToPlay, and only then published to the reader.
+    std::vector<float> scopeLeft;
+    std::vector<float> scopeRight;
+    std::atomic<std::int32_t> scopeWriteIndex{0};
+    std::atomic<std::int32_t> scopeReadIndex{0};
+    std::atomic<bool> scopeRingsPublished{false};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SimpleGainAudioProcessor)
 };

@@ -1,0 +1,175 @@
+#include "PluginProcessor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float meterDecay = 0.95f;
+constexpr float gainTolerance = 1.0e-6f;
+constexpr float gainFloorDb = -100.0f;
+
+void growTo (std::vector<float>& samples, int numSamples)
+{
+    if ((int) samples.size() < numSamples)
+        samples.resize ((size_t) numSamples, 0.0f);
+}
+
+float targetGainFor (float decibels)
+{
+    return decibels > gainFloorDb ? std::pow (10.0f, decibels * 0.05f) : 0.0f;
+}
+
+float peakOf (const std::vector<float>& samples, int numSamples)
+{
+    float peak = 0.0f;
+    for (int i = 0; i < numSamples; ++i)
+        peak = std::max (peak, std::abs (samples[(size_t) i]));
+    return peak;
+}
+} // namespace
+
+void SimpleGainAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
+{
+    updateChannelMaps();
+
+    engine.prepare (sampleRate);
+    engine.setParameters (buildEngineParams(), true);
+
+    const auto size = (size_t) std::max (maximumExpectedSamplesPerBlock, 1);
+    outputScratch.assign ((size_t) numOutputSlots, std::vector<float> (size, 0.0f));
+    for (auto& channel : inputScratch)
+        channel.assign (size, 0.0f);
+
+    if (!scopeRingsPublished.load())
+    {
+        scopeLeft.resize ((size_t) scopeRingSize, 0.0f);
+        scopeRight.resize ((size_t) scopeRingSize, 0.0f);
+    }
+
+    scopeWriteIndex.store (0);
+    scopeReadIndex.store (0);
+    scopeRingsPublished.store (true);
+}
+
+void SimpleGainAudioProcessor::releaseResources()
+{
+    outputScratch.clear();
+}
+
+void SimpleGainAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    juce::ScopedNoDenormals noDenormals;
+
+    const auto numSamples = buffer.getNumSamples();
+    const auto numInputs = getTotalNumInputChannels();
+    const auto numOutputs = getTotalNumOutputChannels();
+
+    if (numInputs != cachedNumInputs || numOutputs != cachedNumOutputs)
+        updateChannelMaps();
+
+    // A host buffer may hold fewer channels than the bus counts promise; such
+    // channels read as silence and receive nothing.
+    const auto readableInputs = std::min (numInputs, buffer.getNumChannels());
+    const auto writableOutputs = std::min (numOutputs, buffer.getNumChannels());
+
+    const std::array<std::int32_t, 2> inputIndices{inputLeftIndex, inputRightIndex};
+    for (size_t side = 0; side < 2; ++side)
+    {
+        auto& scratch = inputScratch[side];
+        growTo (scratch, numSamples);
+        const auto index = inputIndices[side];
+
+        if (index >= 0 && index < readableInputs)
+            std::copy_n (buffer.getReadPointer (index), numSamples, scratch.begin());
+        else
+            std::fill_n (scratch.begin(), numSamples, 0.0f);
+    }
+
+    feedScope (numSamples);
+
+    if (outputScratch.size() != (size_t) numOutputSlots || (int) outputScratch.front().size() < numSamples)
+        outputScratch.assign ((size_t) numOutputSlots, std::vector<float> ((size_t) numSamples, 0.0f));
+
+    std::array<float*, numOutputSlots> outputs{};
+    for (size_t slot = 0; slot < outputs.size(); ++slot)
+        outputs[slot] = outputScratch[slot].data();
+
+    engine.setParameters (buildEngineParams(), false);
+    engine.process (inputScratch[0].data(), inputScratch[1].data(), outputs.data(), numSamples);
+
+    applyOutputGain (numSamples);
+
+    buffer.clear();
+    updateMetersAndRoute (buffer, numSamples, writableOutputs);
+}
+
+void SimpleGainAudioProcessor::applyOutputGain (int numSamples)
+{
+    const auto target = targetGainFor (outGainParam->load());
+    const auto start = currentOutputGain;
+    currentOutputGain = target;
+
+    if (std::abs (target - start) < gainTolerance)
+    {
+        if (std::abs (target - 1.0f) > gainTolerance)
+            for (auto& channel : outputScratch)
+                juce::FloatVectorOperations::multiply (channel.data(), target, numSamples);
+        return;
+    }
+
+    const auto step = (target - start) / (float) std::max (numSamples, 1);
+    for (auto& channel : outputScratch)
+    {
+        auto gain = start;
+        for (int i = 0; i < numSamples; ++i)
+        {
+            gain += step;
+            channel[(size_t) i] *= gain;
+        }
+    }
+}
+
+void SimpleGainAudioProcessor::updateMetersAndRoute (juce::AudioBuffer<float>& buffer, int numSamples, int numOutputs)
+{
+    for (int slot = 0; slot < numOutputSlots; ++slot)
+    {
+        const auto& samples = outputScratch[(size_t) slot];
+        const auto peak = peakOf (samples, numSamples);
+        auto& meter = meterLevels[(size_t) slot];
+        const auto old = meter.load();
+        meter.store (peak > old ? peak : old * meterDecay);
+
+        const auto destination = outputMap[(size_t) slot];
+        if (destination >= 0 && destination < numOutputs)
+            buffer.copyFrom (destination, 0, samples.data(), numSamples);
+    }
+}
+
+UpmixParams SimpleGainAudioProcessor::buildEngineParams() const
+{
+    const auto effective = computeEffectiveValues();
+    const auto mode = lfeModeParam->load();
+
+    UpmixParams record;
+    record.layoutKind = layoutKind;
+    record.corrLR = effective.corrLR;
+    record.weightLR = effective.weightLR;
+    record.weightC = effective.weightC;
+    record.corrLsRs = effective.corrLsRs;
+    record.weightLsRs = effective.weightLsRs;
+    record.corrLrsRrs = effective.corrLrsRrs;
+    record.weightLrsRrs = effective.weightLrsRrs;
+    record.corrLtfRtf = effective.corrLtfRtf;
+    record.weightLtfRtf = effective.weightLtfRtf;
+    record.corrLtbRtb = effective.corrLtbRtb;
+    record.weightLtbRtb = effective.weightLtbRtb;
+    record.ambiance = ambianceParam->load();
+    record.heightLevelDb = heightLevelParam->load();
+    record.keepLR = keepLRParam->load() > 0.5f;
+    // Written so that a value that is not a number still gives a legal mode.
+    record.lfeMode = mode >= 0.0f ? (std::int32_t) std::round (std::min (mode, 2.0f)) : 0;
+    record.lfeFreqHz = lfeFreqParam->load();
+    record.lfeGainDb = lfeGainParam->load();
+    return record;
+}

@@ -1,0 +1,129 @@
+#include "ParameterModel.h"
+
+#include "ParameterIds.h"
+#include "PluginProcessor.h"
+
+#include <algorithm>
+#include <cmath>
+
+const std::array<const char*, numPairs> pairCorrelIds{ParameterIds::correlLR,
+                                                      ParameterIds::correlLsRs,
+                                                      ParameterIds::correlLrsRrs,
+                                                      ParameterIds::correlLtfRtf,
+                                                      ParameterIds::correlLtbRtb};
+
+const std::array<const char*, numSources> sourceWeightIds{ParameterIds::weightLR,
+                                                          ParameterIds::weightC,
+                                                          ParameterIds::weightLsRs,
+                                                          ParameterIds::weightLrsRrs,
+                                                          ParameterIds::weightLtfRtf,
+                                                          ParameterIds::weightLtbRtb};
+
+const std::array<int, numSources> sourcePairIndex{0, -1, 1, 2, 3, 4};
+
+namespace
+{
+constexpr float silentDb = -70.0f;
+
+// The angle of a source index's group for the tilt, from effective positions.
+float sourceAngle (int sourceIndex, const std::array<float, numPairs>& positions)
+{
+    const auto pair = sourcePairIndex[(size_t) sourceIndex];
+    return pair < 0 ? 0.0f : positions[(size_t) pair] * 180.0f;
+}
+
+std::array<float, numPairs> positionsOf (const PairValues& values)
+{
+    return {values.corrLR, values.corrLsRs, values.corrLrsRrs, values.corrLtfRtf, values.corrLtbRtb};
+}
+} // namespace
+
+float tiltOffsetDb (float tilt, float angleDegrees)
+{
+    const auto proportion = std::clamp (std::abs (angleDegrees) / 180.0f, 0.0f, 1.0f);
+    return tilt * 24.0f * (2.0f * proportion - 1.0f);
+}
+
+float shiftPosition (float position, float degrees)
+{
+    // In double precision the product with 180 is exact, so that a shift of 0
+    // gives back every position bit for bit.
+    const auto angle = std::clamp ((double) position * 180.0 + (double) degrees, 0.0, 180.0);
+    return (float) (angle / 180.0);
+}
+
+float offsetWeight (float weightDb, float offsetDb)
+{
+    if (weightDb <= silentDb)
+        return silentDb;
+
+    return std::clamp (weightDb + offsetDb, silentDb, 0.0f);
+}
+
+PairValues applySpreadAndTilt (const PairValues& base, float spreadDegrees, float tilt)
+{
+    PairValues effective;
+    effective.corrLR = shiftPosition (base.corrLR, spreadDegrees);
+    effective.corrLsRs = shiftPosition (base.corrLsRs, spreadDegrees);
+    effective.corrLrsRrs = shiftPosition (base.corrLrsRrs, spreadDegrees);
+    effective.corrLtfRtf = shiftPosition (base.corrLtfRtf, spreadDegrees);
+    effective.corrLtbRtb = shiftPosition (base.corrLtbRtb, spreadDegrees);
+
+    const auto positions = positionsOf (effective);
+    const auto weight = [&] (float baseWeight, int sourceIndex)
+    { return offsetWeight (baseWeight, tiltOffsetDb (tilt, sourceAngle (sourceIndex, positions))); };
+
+    effective.weightLR = weight (base.weightLR, 0);
+    effective.weightC = weight (base.weightC, 1);
+    effective.weightLsRs = weight (base.weightLsRs, 2);
+    effective.weightLrsRrs = weight (base.weightLrsRrs, 3);
+    effective.weightLtfRtf = weight (base.weightLtfRtf, 4);
+    effective.weightLtbRtb = weight (base.weightLtbRtb, 5);
+    return effective;
+}
+
+PairValues SimpleGainAudioProcessor::computeEffectiveValues() const
+{
+    PairValues base;
+    base.corrLR = correlLRParam->load();
+    base.corrLsRs = correlLsRsParam->load();
+    base.corrLrsRrs = correlLrsRrsParam->load();
+    base.corrLtfRtf = correlLtfRtfParam->load();
+    base.corrLtbRtb = correlLtbRtbParam->load();
+    base.weightLR = weightLRParam->load();
+    base.weightC = weightCParam->load();
+    base.weightLsRs = weightLsRsParam->load();
+    base.weightLrsRrs = weightLrsRrsParam->load();
+    base.weightLtfRtf = weightLtfRtfParam->load();
+    base.weightLtbRtb = weightLtbRtbParam->load();
+    return applySpreadAndTilt (base, spreadParam->load(), tiltParam->load());
+}
+
+void SimpleGainAudioProcessor::setSourceAngle (int pairIndex, float position)
+{
+    if (pairIndex < 0 || pairIndex >= numPairs)
+        return;
+
+    const auto base = shiftPosition (std::clamp (position, 0.0f, 1.0f), -spreadParam->load());
+    setParameterByIdNotifyingHost (pairCorrelIds[(size_t) pairIndex], base);
+}
+
+void SimpleGainAudioProcessor::setSourceLevel (int sourceIndex, float level)
+{
+    if (sourceIndex < 0 || sourceIndex >= numSources)
+        return;
+
+    const auto target = std::clamp (level, 0.0f, 1.0f) * 70.0f - 70.0f;
+    const auto angle = sourceAngle (sourceIndex, positionsOf (computeEffectiveValues()));
+    const auto base = offsetWeight (target, -tiltOffsetDb (tiltParam->load(), angle));
+    setParameterByIdNotifyingHost (sourceWeightIds[(size_t) sourceIndex], base);
+}
+
+void SimpleGainAudioProcessor::setParameterByIdNotifyingHost (const juce::String& parameterId, float value)
+{
+    auto* parameter = parameters.getParameter (parameterId);
+    if (parameter == nullptr || std::isnan (value))
+        return;
+
+    parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+}
