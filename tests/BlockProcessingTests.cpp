@@ -1,0 +1,383 @@
+#include "ProcessorInspector.h"
+#include "ProcessorTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace ProcessorTest;
+namespace id = ParameterIds;
+using Set = juce::AudioChannelSet;
+
+namespace
+{
+constexpr int numChannels714 = 12;
+
+juce::AudioProcessor::BusesLayout layoutOf (const Set& input, const Set& output)
+{
+    juce::AudioProcessor::BusesLayout layout;
+    layout.inputBuses.add (input);
+    layout.outputBuses.add (output);
+    return layout;
+}
+
+struct ScopeRead
+{
+    int count = 0;
+    std::vector<float> left = std::vector<float> (SimpleGainAudioProcessor::maxScopeRead);
+    std::vector<float> right = std::vector<float> (SimpleGainAudioProcessor::maxScopeRead);
+};
+
+ScopeRead readScope (SimpleGainAudioProcessor& processor)
+{
+    ScopeRead read;
+    read.count = processor.readScopeSamples (read.left.data(), read.right.data());
+    return read;
+}
+
+// A block whose left input is the sample index and whose right input is its
+// negative, so that the scope shows which samples it took.
+void processIndexRamp (SimpleGainAudioProcessor& processor, int numSamples)
+{
+    juce::AudioBuffer<float> buffer (numChannels714, numSamples);
+    buffer.clear();
+    for (int i = 0; i < numSamples; ++i)
+    {
+        buffer.setSample (0, i, (float) i);
+        buffer.setSample (1, i, (float) -i);
+    }
+    juce::MidiBuffer midi;
+    processor.processBlock (buffer, midi);
+}
+
+void processSilence (SimpleGainAudioProcessor& processor, int numSamples, int numChannels = numChannels714)
+{
+    juce::AudioBuffer<float> buffer (numChannels, numSamples);
+    buffer.clear();
+    juce::MidiBuffer midi;
+    processor.processBlock (buffer, midi);
+}
+
+float meter (const SimpleGainAudioProcessor& processor, OutputSlot slot)
+{
+    return processor.meterLevels[(size_t) slot].load();
+}
+
+// Two processors fed the same audio, one of them with parameter changes, so
+// that the difference shows what the changes did.
+struct ProcessorPair
+{
+    SimpleGainAudioProcessor changed, reference;
+    int position = 0;
+
+    explicit ProcessorPair (int blockSize)
+    {
+        changed.prepareToPlay (48000.0, blockSize);
+        reference.prepareToPlay (48000.0, blockSize);
+    }
+
+    std::pair<juce::AudioBuffer<float>, juce::AudioBuffer<float>> process (int numSamples)
+    {
+        auto a = processTone (changed, numChannels714, numSamples, position);
+        auto b = processTone (reference, numChannels714, numSamples, position);
+        position += numSamples;
+        return {std::move (a), std::move (b)};
+    }
+};
+} // namespace
+
+TEST (BlockProcessing, ScopeTakesEveryNthSixteenthPair)
+{
+    struct Case
+    {
+        int numSamples, pairs, step;
+    };
+    const Case cases[] = {{31, 31, 1}, {32, 16, 2}, {47, 24, 2}, {48, 16, 3}, {512, 16, 32}, {1000, 17, 62}};
+    for (const auto& c : cases)
+    {
+        SimpleGainAudioProcessor processor;
+        processor.prepareToPlay (48000.0, c.numSamples);
+        processIndexRamp (processor, c.numSamples);
+
+        const auto read = readScope (processor);
+        ASSERT_EQ (read.count, c.pairs) << c.numSamples;
+        for (int j = 0; j < read.count; ++j)
+        {
+            EXPECT_EQ (read.left[(size_t) j], (float) (j * c.step)) << c.numSamples;
+            EXPECT_EQ (read.right[(size_t) j], (float) (-j * c.step)) << c.numSamples;
+        }
+    }
+}
+
+TEST (BlockProcessing, ScopeReaderTakesAtMost256PairsACall)
+{
+    SimpleGainAudioProcessor processor;
+    float left[256], right[256];
+    EXPECT_EQ (processor.readScopeSamples (left, right), 0) << "rings are not there before prepareToPlay";
+    processSilence (processor, 30);
+    EXPECT_EQ (processor.readScopeSamples (left, right), 0) << "a block before prepareToPlay feeds nothing";
+
+    processor.prepareToPlay (48000.0, 30);
+    for (int block = 0; block < 10; ++block)
+        processIndexRamp (processor, 30);
+
+    EXPECT_EQ (processor.readScopeSamples (nullptr, right), 0);
+    EXPECT_EQ (processor.readScopeSamples (left, right), 256);
+    EXPECT_EQ (left[255], 15.0f); // pair 255 is sample 15 of the ninth block
+    EXPECT_EQ (processor.readScopeSamples (left, right), 44);
+    EXPECT_EQ (left[43], 29.0f);
+    EXPECT_EQ (processor.readScopeSamples (left, right), 0);
+}
+
+TEST (BlockProcessing, ScopeReaderPollingBeforeTheFirstPrepareIsSafe)
+{
+    // The editor may poll from its own thread while the host prepares.
+    for (int run = 0; run < 20; ++run)
+    {
+        SimpleGainAudioProcessor processor;
+        std::atomic<bool> stop{false};
+        std::atomic<int> pairs{0};
+        std::thread reader (
+            [&]
+            {
+                float left[256], right[256];
+                while (!stop.load())
+                    pairs += processor.readScopeSamples (left, right);
+            });
+
+        processor.prepareToPlay (48000.0, 64);
+        for (int block = 0; block < 20; ++block)
+            processIndexRamp (processor, 64);
+        stop = true;
+        reader.join();
+        EXPECT_LE (pairs.load(), 20 * 16);
+    }
+}
+
+TEST (BlockProcessing, OutputGainRampsOverOneBlockThenStaysConstant)
+{
+    ProcessorPair run (512);
+    run.process (512);
+
+    setParameter (run.changed, id::outGain, -6.0f);
+    const auto target = std::pow (10.0f, parameterValue (run.changed, id::outGain) * 0.05f);
+    const auto step = (target - 1.0f) / 512.0f;
+
+    const auto [ramped, reference] = run.process (512);
+    for (int channel = 0; channel < numChannels714; ++channel)
+    {
+        auto gain = 1.0f;
+        for (int i = 0; i < 512; ++i)
+        {
+            gain += step;
+            ASSERT_EQ (ramped.getSample (channel, i), reference.getSample (channel, i) * gain)
+                << "channel " << channel << " sample " << i;
+        }
+        EXPECT_NEAR (gain, 0.501f, 1e-3f);
+    }
+    EXPECT_NEAR (1.0f + step, 1.0f + (std::pow (10.0f, -0.3f) - 1.0f) / 512.0f, 1e-6f);
+
+    const auto [constant, reference2] = run.process (512);
+    for (int channel = 0; channel < numChannels714; ++channel)
+        for (int i = 0; i < 512; ++i)
+            ASSERT_EQ (constant.getSample (channel, i), reference2.getSample (channel, i) * target);
+}
+
+TEST (BlockProcessing, UnityGainLeavesTheEngineOutputAlone)
+{
+    ProcessorPair run (256);
+    for (int block = 0; block < 3; ++block)
+    {
+        const auto [a, b] = run.process (256);
+        for (int channel = 0; channel < numChannels714; ++channel)
+            for (int i = 0; i < 256; ++i)
+                ASSERT_EQ (a.getSample (channel, i), b.getSample (channel, i));
+    }
+}
+
+TEST (BlockProcessing, GainRestoredBeforeTheFirstBlockRampsFromUnity)
+{
+    SimpleGainAudioProcessor changed, reference;
+    setParameter (changed, id::outGain, -24.0f);
+    changed.prepareToPlay (48000.0, 512);
+    reference.prepareToPlay (48000.0, 512);
+
+    const auto a = processTone (changed, numChannels714, 512, 0);
+    const auto b = processTone (reference, numChannels714, 512, 0);
+    const auto step = (std::pow (10.0f, -1.2f) - 1.0f) / 512.0f;
+    EXPECT_FLOAT_EQ (a.getSample (0, 0), b.getSample (0, 0) * (1.0f + step));
+    EXPECT_NEAR (a.getSample (0, 511) / b.getSample (0, 511), 0.063f, 1e-3f);
+}
+
+TEST (BlockProcessing, EmptyBlockDecaysMetersAndJumpsTheGain)
+{
+    ProcessorPair run (512);
+    run.process (512);
+    const auto before = meter (run.changed, SlotL);
+    ASSERT_GT (before, 0.0f);
+
+    setParameter (run.changed, id::outGain, -6.0f);
+    processSilence (run.changed, 0);
+    processSilence (run.reference, 0);
+    EXPECT_EQ (meter (run.changed, SlotL), before * 0.95f);
+
+    // No ramp is left for the next block.
+    const auto target = std::pow (10.0f, parameterValue (run.changed, id::outGain) * 0.05f);
+    const auto [a, b] = run.process (512);
+    for (int i = 0; i < 512; ++i)
+        ASSERT_EQ (a.getSample (0, i), b.getSample (0, i) * target);
+}
+
+TEST (BlockProcessing, MetersHoldPeaksAndDecayByFivePercentPerBlock)
+{
+    SimpleGainAudioProcessor processor;
+    setParameter (processor, id::lfeMode, 1.0f); // keep on and mode 1: output L is the left input
+    processor.prepareToPlay (48000.0, 480);
+    for (int block = 0; block < 50; ++block)
+        processSilence (processor, 480); // lets the coefficients settle
+
+    juce::AudioBuffer<float> pulse (numChannels714, 480);
+    pulse.clear();
+    pulse.setSample (0, 100, 1.0f);
+    juce::MidiBuffer midi;
+    processor.processBlock (pulse, midi);
+    const auto peak = meter (processor, SlotL);
+    EXPECT_NEAR (peak, 1.0f, 1e-4f);
+
+    processSilence (processor, 480);
+    EXPECT_EQ (meter (processor, SlotL), peak * 0.95f);
+    EXPECT_NEAR (meter (processor, SlotL), 0.95f, 1e-4f);
+    processSilence (processor, 480);
+    EXPECT_NEAR (meter (processor, SlotL), 0.9025f, 1e-4f);
+}
+
+TEST (BlockProcessing, MetersFollowSlotsThatTheLayoutDoesNotRoute)
+{
+    SimpleGainAudioProcessor processor;
+    ASSERT_TRUE (processor.setBusesLayout (layoutOf (Set::stereo(), Set::create5point1())));
+    setParameter (processor, id::weightLrsRrs, 0.0f);
+    processor.prepareToPlay (48000.0, 512);
+    for (int block = 0; block < 4; ++block)
+        processTone (processor, 6, 512, block * 512);
+
+    EXPECT_GT (meter (processor, SlotLrs), 0.01f);
+    EXPECT_GT (meter (processor, SlotRrs), 0.01f);
+}
+
+TEST (BlockProcessing, DisabledInputGivesTheEngineSilence)
+{
+    auto processor = std::make_unique<ForcedLayoutProcessor>();
+    ASSERT_TRUE (processor->setBusesLayout (layoutOf (Set::disabled(), Set::create7point1point4())));
+    processor->prepareToPlay (48000.0, 256);
+
+    auto buffer = processTone (*processor, numChannels714, 256, 0);
+    for (int channel = 0; channel < numChannels714; ++channel)
+        EXPECT_EQ (buffer.getMagnitude (channel, 0, 256), 0.0f) << channel;
+    EXPECT_EQ (meter (*processor, SlotL), 0.0f);
+}
+
+TEST (BlockProcessing, MonoInputFeedsBothEngineInputs)
+{
+    auto processor = std::make_unique<ForcedLayoutProcessor>();
+    ASSERT_TRUE (processor->setBusesLayout (layoutOf (Set::mono(), Set::create7point1point4())));
+    processor->prepareToPlay (48000.0, 32);
+    processIndexRamp (*processor, 32);
+
+    const auto read = readScope (*processor);
+    ASSERT_EQ (read.count, 16);
+    for (int j = 0; j < read.count; ++j)
+    {
+        EXPECT_EQ (read.left[(size_t) j], (float) (2 * j));
+        EXPECT_EQ (read.right[(size_t) j], (float) (2 * j));
+    }
+}
+
+TEST (BlockProcessing, InputEqualToTheOutputReadsOnlyItsLeftAndRight)
+{
+    SimpleGainAudioProcessor wide, stereo;
+    ASSERT_TRUE (wide.setBusesLayout (layoutOf (Set::create7point1point4(), Set::create7point1point4())));
+    wide.prepareToPlay (48000.0, 256);
+    stereo.prepareToPlay (48000.0, 256);
+
+    for (int block = 0; block < 3; ++block)
+    {
+        juce::AudioBuffer<float> buffer (numChannels714, 256);
+        for (int channel = 2; channel < numChannels714; ++channel)
+            juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), 0.7f, 256);
+        fillStereoTone (buffer, block * 256);
+        juce::MidiBuffer midi;
+        wide.processBlock (buffer, midi);
+
+        const auto expected = processTone (stereo, numChannels714, 256, block * 256);
+        for (int channel = 0; channel < numChannels714; ++channel)
+            for (int i = 0; i < 256; ++i)
+                ASSERT_EQ (buffer.getSample (channel, i), expected.getSample (channel, i)) << channel;
+    }
+}
+
+TEST (BlockProcessing, LongerBlocksThanPreparedAndBlocksAfterReleaseStillWork)
+{
+    SimpleGainAudioProcessor small, large;
+    small.prepareToPlay (48000.0, 128);
+    large.prepareToPlay (48000.0, 1024);
+
+    const auto compare = [&] (int numSamples, int start)
+    {
+        const auto a = processTone (small, numChannels714, numSamples, start);
+        const auto b = processTone (large, numChannels714, numSamples, start);
+        for (int channel = 0; channel < numChannels714; ++channel)
+            for (int i = 0; i < numSamples; ++i)
+                ASSERT_EQ (a.getSample (channel, i), b.getSample (channel, i)) << channel << " " << i;
+    };
+    compare (1024, 0);
+    compare (128, 1024);
+    small.releaseResources();
+    large.releaseResources();
+    compare (700, 1152);
+}
+
+TEST (BlockProcessing, ChannelCountChangeBetweenBlocksRebuildsTheMaps)
+{
+    SimpleGainAudioProcessor processor;
+    processor.prepareToPlay (48000.0, 256);
+    processTone (processor, numChannels714, 256, 0);
+    EXPECT_EQ (processor.buildEngineParams().layoutKind, Layout714);
+
+    // A host that changes the layout without preparing again.
+    ASSERT_TRUE (processor.setBusesLayout (layoutOf (Set::stereo(), Set::create5point1())));
+    auto buffer = processTone (processor, 6, 256, 256);
+    EXPECT_EQ (ProcessorInspector::layoutKind (processor), Layout51);
+    EXPECT_EQ (ProcessorInspector::cachedNumOutputs (processor), 6);
+    EXPECT_EQ (processor.buildEngineParams().layoutKind, Layout51);
+    EXPECT_GT (buffer.getMagnitude (0, 0, 256), 0.0f);
+}
+
+TEST (BlockProcessing, EngineRecordCarriesTheEffectiveAndPlainValues)
+{
+    SimpleGainAudioProcessor processor;
+    setParameter (processor, id::spread, 45.0f);
+    setParameter (processor, id::tilt, 1.0f);
+    setParameter (processor, id::keepLR, 0.0f);
+    setParameter (processor, id::lfeMode, 2.0f);
+    setParameter (processor, id::lfeFreq, 120.0f);
+    setParameter (processor, id::lfeGain, -3.0f);
+    setParameter (processor, id::ambiance, 0.25f);
+    setParameter (processor, id::heightLevel, -12.0f);
+
+    const auto record = processor.buildEngineParams();
+    const auto effective = processor.computeEffectiveValues();
+    EXPECT_EQ (record.corrLR, effective.corrLR);
+    EXPECT_EQ (record.corrLtbRtb, effective.corrLtbRtb);
+    EXPECT_EQ (record.weightC, effective.weightC);
+    EXPECT_EQ (record.weightLtfRtf, effective.weightLtfRtf);
+    EXPECT_NEAR (record.weightC, -8.0f - 24.0f, 1e-4f);
+    EXPECT_FALSE (record.keepLR);
+    EXPECT_EQ (record.lfeMode, 2);
+    EXPECT_NEAR (record.lfeFreqHz, 120.0f, 1e-4f);
+    EXPECT_NEAR (record.lfeGainDb, -3.0f, 1e-4f);
+    EXPECT_NEAR (record.ambiance, 0.25f, 1e-6f);
+    EXPECT_NEAR (record.heightLevelDb, -12.0f, 1e-4f);
+
+    setParameter (processor, id::keepLR, 1.0f);
+    EXPECT_TRUE (processor.buildEngineParams().keepLR);
+}

@@ -1,0 +1,282 @@
+#include "ParameterModel.h"
+#include "ProcessorTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+using namespace ProcessorTest;
+namespace id = ParameterIds;
+
+namespace
+{
+juce::MemoryBlock blockOf (const juce::String& xmlText)
+{
+    juce::MemoryBlock block;
+    const auto xml = juce::parseXML (xmlText);
+    EXPECT_NE (xml, nullptr) << xmlText;
+    if (xml != nullptr)
+        juce::AudioProcessor::copyXmlToBinary (*xml, block);
+    return block;
+}
+
+// A block of raw bytes: the magic, a length field and the given text.
+juce::MemoryBlock rawBlock (std::uint32_t magic, std::uint32_t length, const juce::String& text)
+{
+    juce::MemoryOutputStream out;
+    out.writeInt ((int) magic);
+    out.writeInt ((int) length);
+    out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    out.writeByte (0);
+    return out.getMemoryBlock();
+}
+
+juce::String paramsXml (std::initializer_list<std::pair<const char*, const char*>> values,
+                        const char* rootAttributes = "",
+                        const char* rootTag = "PARAMETERS")
+{
+    juce::String text;
+    text << "<" << rootTag << " " << rootAttributes << ">";
+    for (const auto& [paramId, value] : values)
+        text << "<PARAM id=\"" << paramId << "\" value=\"" << value << "\"/>";
+    text << "</" << rootTag << ">";
+    return text;
+}
+
+void restore (SimpleGainAudioProcessor& processor, const juce::MemoryBlock& block)
+{
+    processor.setStateInformation (block.getData(), (int) block.getSize());
+}
+
+juce::String savedText (SimpleGainAudioProcessor& processor)
+{
+    juce::MemoryBlock block;
+    processor.getStateInformation (block);
+    return juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize())->toString();
+}
+
+// Gives every parameter a value other than its default, in a second processor.
+void setEveryParameterAwayFromItsDefault (SimpleGainAudioProcessor& processor)
+{
+    for (int i = 0; i < id::count; ++i)
+    {
+        auto* parameter = processor.parameters.getParameter (id::all[i]);
+        parameter->setValueNotifyingHost (std::fmod (parameter->getDefaultValue() + 0.37f + 0.013f * (float) i, 1.0f));
+    }
+}
+} // namespace
+
+TEST (SavedState, RoundTripRestoresEveryParameter)
+{
+    SimpleGainAudioProcessor source;
+    setEveryParameterAwayFromItsDefault (source);
+    juce::MemoryBlock block;
+    source.getStateInformation (block);
+
+    SimpleGainAudioProcessor target;
+    const auto defaults = allParameterValues (target);
+    restore (target, block);
+    const auto restored = allParameterValues (target);
+    const auto expected = allParameterValues (source);
+    for (int i = 0; i < id::count; ++i)
+    {
+        EXPECT_FLOAT_EQ (restored[(size_t) i], expected[(size_t) i]) << id::all[i];
+        EXPECT_NE (restored[(size_t) i], defaults[(size_t) i]) << id::all[i];
+    }
+}
+
+TEST (SavedState, BlockIsMagicLengthSingleLineXmlAndAZero)
+{
+    SimpleGainAudioProcessor processor;
+    juce::MemoryBlock block ("leftover bytes that must go", 27);
+    processor.getStateInformation (block);
+
+    const auto* bytes = static_cast<const std::uint8_t*> (block.getData());
+    ASSERT_GT (block.getSize(), 9u);
+    EXPECT_EQ (bytes[0], 0x56);
+    EXPECT_EQ (bytes[1], 0x43);
+    EXPECT_EQ (bytes[2], 0x32);
+    EXPECT_EQ (bytes[3], 0x21);
+    const auto length = (std::uint32_t) bytes[4] | (std::uint32_t) bytes[5] << 8 | (std::uint32_t) bytes[6] << 16 |
+                        (std::uint32_t) bytes[7] << 24;
+    EXPECT_EQ (block.getSize(), (size_t) length + 9);
+    EXPECT_EQ (bytes[block.getSize() - 1], 0);
+
+    const auto text = juce::String::fromUTF8 ((const char*) bytes + 8, (int) length);
+    EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <PARAMETERS ")) << text;
+    EXPECT_FALSE (text.containsAnyOf ("\r\n"));
+    EXPECT_TRUE (text.contains ("pairValues=\"base\""));
+
+    const auto xml = juce::parseXML (text);
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getNumChildElements(), id::count);
+    for (auto* child : xml->getChildIterator())
+    {
+        EXPECT_EQ (child->getTagName(), "PARAM");
+        EXPECT_TRUE (child->hasAttribute ("id"));
+        EXPECT_TRUE (child->hasAttribute ("value"));
+    }
+}
+
+TEST (SavedState, LegacyBlocksAreMigratedToBaseValues)
+{
+    struct Case
+    {
+        const char* what;
+        juce::String xml;
+        const char* checkedId;
+        float expectedBase;
+    };
+    const Case cases[] = {
+        {"spread 30",
+         paramsXml ({{"ui_spread", "30"}, {"ui_tilt", "0"}, {"Correl-LR", "0.5"}}),
+         id::correlLR,
+         60.0f / 180.0f},
+        {"tilt 0.5 loses 2 dB in the clamp",
+         paramsXml ({{"ui_spread", "0"}, {"ui_tilt", "0.5"}, {"weight-C", "-10"}}),
+         id::weightC,
+         0.0f},
+        {"tilt 0.5 at the rear",
+         paramsXml ({{"ui_tilt", "0.5"}, {"Correl-LsRs", "1"}, {"weight-LsRs", "-30"}}),
+         id::weightLsRs,
+         -42.0f},
+        {"silent weight stays silent", paramsXml ({{"ui_tilt", "0.5"}, {"weight-LR", "-70"}}), id::weightLR, -70.0f},
+        {"no spread and no tilt",
+         paramsXml ({{"ui_spread", "0"}, {"ui_tilt", "0"}, {"Correl-LR", "0.2"}, {"weight-C", "-10"}}),
+         id::correlLR,
+         0.2f},
+        {"missing pair counts as 90 degrees",
+         paramsXml ({{"ui_tilt", "0.5"}, {"weight-LtbRtb", "-20"}}),
+         id::weightLtbRtb,
+         -20.0f},
+        {"any pairValues is never migrated",
+         paramsXml ({{"ui_spread", "30"}, {"Correl-LR", "0.5"}}, "pairValues=\"\""),
+         id::correlLR,
+         0.5f},
+        {"lower-case root",
+         paramsXml ({{"ui_spread", "-30"}, {"Correl-LsRs", "0.5"}}, "", "parameters"),
+         id::correlLsRs,
+         120.0f / 180.0f},
+    };
+    for (const auto& c : cases)
+    {
+        SimpleGainAudioProcessor processor;
+        restore (processor, blockOf (c.xml));
+        EXPECT_NEAR (parameterValue (processor, c.checkedId), c.expectedBase, 1e-5f) << c.what;
+    }
+}
+
+TEST (SavedState, MigratedBlocksPlayTheLegacyEffectiveValues)
+{
+    SimpleGainAudioProcessor processor;
+    restore (processor,
+             blockOf (paramsXml ({{"ui_spread", "20"},
+                                  {"ui_tilt", "-0.4"},
+                                  {"Correl-LR", "0.5"},
+                                  {"Correl-LrsRrs", "0.8"},
+                                  {"weight-LR", "-6"},
+                                  {"weight-C", "-12"},
+                                  {"weight-LrsRrs", "-9"}})));
+    const auto effective = processor.computeEffectiveValues();
+    EXPECT_NEAR (effective.corrLR, 0.5f, 1e-5f);
+    EXPECT_NEAR (effective.corrLrsRrs, 0.8f, 1e-5f);
+    EXPECT_NEAR (effective.weightLR, -6.0f, 1e-4f);
+    EXPECT_NEAR (effective.weightC, -12.0f, 1e-4f);
+    EXPECT_NEAR (effective.weightLrsRrs, -9.0f, 1e-4f);
+    EXPECT_NEAR (parameterValue (processor, id::spread), 20.0f, 1e-4f);
+    EXPECT_TRUE (savedText (processor).contains ("pairValues=\"base\""));
+}
+
+TEST (SavedState, MalformedBlocksChangeNothing)
+{
+    const auto valid = paramsXml ({{"ui_spread", "40"}, {"weight-C", "-20"}}, "pairValues=\"base\"");
+    const auto validBytes = rawBlock (0x21324356, (std::uint32_t) valid.getNumBytesAsUTF8(), valid);
+    struct Case
+    {
+        const char* what;
+        juce::MemoryBlock block;
+    };
+    const Case cases[] = {
+        {"empty", juce::MemoryBlock()},
+        {"eight bytes", juce::MemoryBlock (validBytes.getData(), 8)},
+        {"nine bytes, one of text", rawBlock (0x21324356, 1, "")},
+        {"wrong magic", rawBlock (0x21324357, (std::uint32_t) valid.getNumBytesAsUTF8(), valid)},
+        {"length 0", rawBlock (0x21324356, 0, valid)},
+        {"length with the top bit set", rawBlock (0x21324356, 0x80000000u + 10, valid)},
+        {"cut short", juce::MemoryBlock (validBytes.getData(), validBytes.getSize() - 30)},
+        {"not xml", rawBlock (0x21324356, 11, "hello world")},
+        {"wrong root", blockOf (paramsXml ({{"ui_spread", "40"}}, "pairValues=\"base\"", "PARAM"))},
+        {"value not a number",
+         blockOf (paramsXml ({{"ui_spread", "40"}, {"weight-C", "loud"}}, "pairValues=\"base\""))},
+        {"value empty", blockOf (paramsXml ({{"ui_spread", "40"}, {"weight-C", ""}}, "pairValues=\"base\""))},
+        {"value nan", blockOf (paramsXml ({{"ui_spread", "40"}, {"weight-C", "nan"}}, "pairValues=\"base\""))},
+        {"legacy nan", blockOf (paramsXml ({{"ui_spread", "nan"}, {"weight-C", "-3"}}))},
+        {"nan under another tag",
+         blockOf ("<PARAMETERS pairValues=\"base\"><X id=\"ui_tilt\" value=\"NaN\"/></PARAMETERS>")},
+    };
+    for (const auto& c : cases)
+    {
+        SimpleGainAudioProcessor processor;
+        setEveryParameterAwayFromItsDefault (processor);
+        const auto before = allParameterValues (processor);
+        const auto textBefore = savedText (processor);
+
+        processor.setStateInformation (c.block.getData(), (int) c.block.getSize());
+        EXPECT_EQ (allParameterValues (processor), before) << c.what;
+        EXPECT_EQ (savedText (processor), textBefore) << c.what;
+    }
+
+    SimpleGainAudioProcessor processor;
+    const auto before = allParameterValues (processor);
+    processor.setStateInformation (nullptr, 100);
+    EXPECT_EQ (allParameterValues (processor), before);
+}
+
+TEST (SavedState, LengthPastTheEndReadsTheBytesPresent)
+{
+    const auto text = paramsXml ({{"ui_spread", "40"}}, "pairValues=\"base\"");
+    SimpleGainAudioProcessor processor;
+    restore (processor, rawBlock (0x21324356, 100000, text));
+    EXPECT_NEAR (parameterValue (processor, id::spread), 40.0f, 1e-4f);
+}
+
+TEST (SavedState, HugeAndInfiniteValuesAreClampedToTheRange)
+{
+    SimpleGainAudioProcessor processor;
+    restore (processor,
+             blockOf (paramsXml ({{"ui_spread", "1e30"},
+                                  {"weight-C", "-1e300"},
+                                  {"lfe_freq", "inf"},
+                                  {"out_gain", "-inf"},
+                                  {"lfe_mode", "7"}},
+                                 "pairValues=\"base\"")));
+    EXPECT_EQ (parameterValue (processor, id::spread), 90.0f);
+    EXPECT_EQ (parameterValue (processor, id::weightC), -70.0f);
+    EXPECT_EQ (parameterValue (processor, id::lfeFreq), 140.0f);
+    EXPECT_EQ (parameterValue (processor, id::outGain), -24.0f);
+    EXPECT_EQ (parameterValue (processor, id::lfeMode), 2.0f);
+
+    // A legacy block with values far outside the ranges migrates to finite values.
+    restore (
+        processor,
+        blockOf (paramsXml ({{"ui_spread", "-1e38"}, {"ui_tilt", "1e38"}, {"weight-C", "3e38"}, {"Correl-LR", "-5"}})));
+    for (auto value : allParameterValues (processor))
+        EXPECT_TRUE (std::isfinite (value));
+    EXPECT_EQ (parameterValue (processor, id::correlLR), 0.5f);
+    EXPECT_EQ (parameterValue (processor, id::weightC), 0.0f);
+}
+
+TEST (SavedState, UnknownContentIsKeptAndWrittenAgain)
+{
+    SimpleGainAudioProcessor processor;
+    restore (processor,
+             blockOf ("<PARAMETERS origin=\"daw\" pairValues=\"base\" extra=\"1\"><PARAM id=\"weight-C\" "
+                      "value=\"-20\"/><NOTE text=\"hi\"/><PARAM id=\"other\" value=\"3\"/></PARAMETERS>"));
+    EXPECT_NEAR (parameterValue (processor, id::weightC), -20.0f, 1e-5f);
+
+    const auto text = savedText (processor);
+    EXPECT_TRUE (text.contains ("<NOTE text=\"hi\"/>")) << text;
+    EXPECT_TRUE (text.contains ("id=\"other\" value=\"3\"")) << text;
+    EXPECT_TRUE (text.contains ("origin=\"daw\" pairValues=\"base\" extra=\"1\"")) << text;
+
+    restore (processor, blockOf ("<PARAMETERS origin=\"daw\"><PARAM id=\"weight-C\" value=\"-30\"/></PARAMETERS>"));
+    EXPECT_TRUE (savedText (processor).contains ("origin=\"daw\" pairValues=\"base\""));
+}
