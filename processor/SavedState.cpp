@@ -13,6 +13,55 @@ constexpr const char* paramTag = "PARAM";
 constexpr const char* idAttribute = "id";
 constexpr const char* valueAttribute = "value";
 
+constexpr int maxMarkupTags = 512;
+
+// The framework's XML reader recurses once per nesting level and expands the
+// entities a document type declares, each without a limit, so a damaged or
+// hostile block could exhaust the stack or the memory. A state holds a root and
+// one element per parameter: refuse texts with a document type declaration or
+// with more tags than any real state has. Each tag is counted, whether it
+// opens an element or sits in a comment, so the count bounds the nesting.
+bool isSafeToParse (const char* text, size_t numBytes)
+{
+    const juce::String doctype{"<!DOCTYPE"};
+    int tags = 0;
+    for (size_t i = 0; i + 1 < numBytes; ++i)
+    {
+        if (text[i] != '<' || text[i + 1] == '/')
+            continue;
+
+        if (++tags > maxMarkupTags)
+            return false;
+
+        if (text[i + 1] == '!' &&
+            juce::String::fromUTF8 (text + i, (int) std::min (numBytes - i, (size_t) doctype.length()))
+                .equalsIgnoreCase (doctype))
+            return false;
+    }
+    return true;
+}
+
+// Reads the XML document of a state block as the framework's binary XML
+// reader does: at least 9 bytes, the magic, a length above 0 as a signed
+// 32-bit number, and as much of the text as the block holds.
+std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInBytes)
+{
+    constexpr std::uint32_t magic = 0x21324356;
+    if (data == nullptr || sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt (data) != magic)
+        return nullptr;
+
+    const auto length = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
+    if (length <= 0)
+        return nullptr;
+
+    const auto* text = static_cast<const char*> (data) + 8;
+    const auto numBytes = std::min (sizeInBytes - 8, length);
+    if (!isSafeToParse (text, (size_t) numBytes))
+        return nullptr;
+
+    return juce::parseXML (juce::String::fromUTF8 (text, numBytes));
+}
+
 // True when the text is one decimal number as the parameter tree reads it,
 // with nothing else around it but white space; infinities count (they clamp
 // to the ends of a range), "nan" and empty or other text do not.
@@ -62,12 +111,7 @@ void SimpleGainAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void SimpleGainAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (data == nullptr)
-        return;
-
-    // Refuses short blocks, a wrong magic and a length of 0 or with the top bit
-    // set; a length past the end reads only the bytes present.
-    const auto xml = getXmlFromBinary (data, sizeInBytes);
+    const auto xml = readStateXml (data, sizeInBytes);
     if (xml == nullptr || !xml->getTagName().equalsIgnoreCase (parameters.state.getType().toString()))
         return;
 

@@ -280,3 +280,25 @@ TEST (SavedState, UnknownContentIsKeptAndWrittenAgain)
     restore (processor, blockOf ("<PARAMETERS origin=\"daw\"><PARAM id=\"weight-C\" value=\"-30\"/></PARAMETERS>"));
     EXPECT_TRUE (savedText (processor).contains ("origin=\"daw\" pairValues=\"base\""));
 }
+
+TEST (SavedState, DeeplyNestedOrEntityDefiningDocumentsAreRefused)
+{
+    std::string nestedText = "<PARAMETERS pairValues=\"base\"><PARAM id=\"weight-C\" value=\"-20\"/>";
+    for (int i = 0; i < 100000; ++i)
+        nestedText += "<a>";
+    for (int i = 0; i < 100000; ++i)
+        nestedText += "</a>";
+    nestedText += "</PARAMETERS>";
+    const juce::String nested (nestedText);
+
+    const juce::String entities = "<?xml version=\"1.0\"?><!DOCTYPE PARAMETERS [<!ENTITY a \"&a;&a;\">]>"
+                                  "<PARAMETERS pairValues=\"base\"><PARAM id=\"weight-C\" value=\"-20\"/>"
+                                  "<NOTE text=\"&a;\"/></PARAMETERS>";
+
+    for (const auto& text : {nested, entities})
+    {
+        SimpleGainAudioProcessor processor;
+        restore (processor, rawBlock (0x21324356, (std::uint32_t) text.getNumBytesAsUTF8(), text));
+        EXPECT_EQ (parameterValue (processor, id::weightC), -8.0f);
+    }
+}
