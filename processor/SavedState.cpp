@@ -15,27 +15,22 @@ constexpr const char* valueAttribute = "value";
 
 constexpr int maxMarkupTags = 512;
 
-// The framework's XML reader recurses once per nesting level and expands the
-// entities a document type declares, each without a limit, so a damaged or
-// hostile block could exhaust the stack or the memory. A state holds a root and
-// one element per parameter: refuse texts with a document type declaration or
-// with more tags than any real state has. Each tag is counted, whether it
-// opens an element or sits in a comment, so the count bounds the nesting.
+// The framework's XML reader is made for trusted files: it recurses once per
+// nesting level, expands the entities that a document type declares without
+// any limit, and loops for ever on a processing instruction followed by text
+// inside an element. A state holds only the XML declaration, the root and one
+// element per parameter, so refuse any other markup ("<!" declarations,
+// comments and character data, "<?" past the start) and more tags than a
+// state has; the tag count also bounds the nesting.
 bool isSafeToParse (const char* text, size_t numBytes)
 {
-    const juce::String doctype{"<!DOCTYPE"};
     int tags = 0;
     for (size_t i = 0; i + 1 < numBytes; ++i)
     {
         if (text[i] != '<' || text[i + 1] == '/')
             continue;
 
-        if (++tags > maxMarkupTags)
-            return false;
-
-        if (text[i + 1] == '!' &&
-            juce::String::fromUTF8 (text + i, (int) std::min (numBytes - i, (size_t) doctype.length()))
-                .equalsIgnoreCase (doctype))
+        if (text[i + 1] == '!' || (text[i + 1] == '?' && i != 0) || ++tags > maxMarkupTags)
             return false;
     }
     return true;
@@ -56,7 +51,9 @@ std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInByte
 
     const auto* text = static_cast<const char*> (data) + 8;
     const auto numBytes = std::min (sizeInBytes - 8, length);
-    if (!isSafeToParse (text, (size_t) numBytes))
+    // The framework's text iteration trusts the UTF-8 it is given: a stray lead
+    // byte would carry it past the end of the text.
+    if (!juce::CharPointer_UTF8::isValidString (text, numBytes) || !isSafeToParse (text, (size_t) numBytes))
         return nullptr;
 
     return juce::parseXML (juce::String::fromUTF8 (text, numBytes));

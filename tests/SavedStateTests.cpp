@@ -29,6 +29,17 @@ juce::MemoryBlock rawBlock (std::uint32_t magic, std::uint32_t length, const juc
     return out.getMemoryBlock();
 }
 
+// A valid document whose attribute holds a lead byte without its continuation.
+juce::MemoryBlock invalidUtf8Block()
+{
+    const juce::String text = "<PARAMETERS pairValues=\"base\"><PARAM id=\"ui_spread\" value=\"40\"/>"
+                              "<NOTE text=\"@\"/></PARAMETERS>";
+    auto block = rawBlock (0x21324356, (std::uint32_t) text.getNumBytesAsUTF8(), text);
+    auto* bytes = static_cast<char*> (block.getData());
+    *std::find (bytes + 8, bytes + block.getSize(), '@') = (char) 0xff;
+    return block;
+}
+
 juce::String paramsXml (std::initializer_list<std::pair<const char*, const char*>> values,
                         const char* rootAttributes = "",
                         const char* rootTag = "PARAMETERS")
@@ -203,6 +214,7 @@ TEST (SavedState, MalformedBlocksChangeNothing)
         {"length with the top bit set", rawBlock (0x21324356, 0x80000000u + 10, valid)},
         {"cut short", juce::MemoryBlock (validBytes.getData(), validBytes.getSize() - 30)},
         {"not xml", rawBlock (0x21324356, 11, "hello world")},
+        {"invalid utf-8", invalidUtf8Block()},
         {"wrong root", blockOf (paramsXml ({{"ui_spread", "40"}}, "pairValues=\"base\"", "PARAM"))},
         {"value not a number",
          blockOf (paramsXml ({{"ui_spread", "40"}, {"weight-C", "loud"}}, "pairValues=\"base\""))},
@@ -281,7 +293,7 @@ TEST (SavedState, UnknownContentIsKeptAndWrittenAgain)
     EXPECT_TRUE (savedText (processor).contains ("origin=\"daw\" pairValues=\"base\""));
 }
 
-TEST (SavedState, DeeplyNestedOrEntityDefiningDocumentsAreRefused)
+TEST (SavedState, MarkupThatTheXmlReaderCannotSurviveIsRefused)
 {
     std::string nestedText = "<PARAMETERS pairValues=\"base\"><PARAM id=\"weight-C\" value=\"-20\"/>";
     for (int i = 0; i < 100000; ++i)
@@ -295,7 +307,10 @@ TEST (SavedState, DeeplyNestedOrEntityDefiningDocumentsAreRefused)
                                   "<PARAMETERS pairValues=\"base\"><PARAM id=\"weight-C\" value=\"-20\"/>"
                                   "<NOTE text=\"&a;\"/></PARAMETERS>";
 
-    for (const auto& text : {nested, entities})
+    const juce::String instructionThenText = "<PARAMETERS pairValues=\"base\"><PARAM id=\"weight-C\" "
+                                             "value=\"-20\"/><?pi?>text</PARAMETERS>";
+
+    for (const auto& text : {nested, entities, instructionThenText})
     {
         SimpleGainAudioProcessor processor;
         restore (processor, rawBlock (0x21324356, (std::uint32_t) text.getNumBytesAsUTF8(), text));
