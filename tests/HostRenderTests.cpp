@@ -1,0 +1,243 @@
+#include "HostedPlugin.h"
+#include "ParameterIds.h"
+#include "ProcessorInspector.h"
+#include "ProcessorTestHelpers.h"
+#include "UpmixEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+using HostedPlugin::layoutOf;
+using Set = juce::AudioChannelSet;
+namespace id = ParameterIds;
+
+namespace
+{
+constexpr double sampleRate = 48000.0;
+constexpr int blockSize = 512;
+
+using Settings = std::map<juce::String, float>; // parameter id -> real value
+
+// Every slot audible, and the front pair from the matrix rather than the input.
+const Settings everySlotAudible{{id::keepLR, 0.0f},
+                                {id::weightLR, -6.0f},
+                                {id::weightC, -6.0f},
+                                {id::weightLsRs, -6.0f},
+                                {id::weightLrsRrs, -6.0f},
+                                {id::weightLtfRtf, -6.0f},
+                                {id::weightLtbRtb, -6.0f},
+                                {id::heightLevel, 0.0f},
+                                {id::ambiance, 0.3f},
+                                {id::lfeGain, 0.0f},
+                                {id::spread, 10.0f},
+                                {id::tilt, 0.2f}};
+
+// Real values turned into 0..1 by the plug-in's own parameter ranges.
+std::map<juce::String, float> normalised (const Settings& settings)
+{
+    SimpleGainAudioProcessor ranges;
+    std::map<juce::String, float> values;
+    for (const auto& [parameterId, value] : settings)
+        values[parameterId] = ranges.parameters.getParameter (parameterId)->convertTo0to1 (value);
+    return values;
+}
+
+// Sets parameters of the hosted plug-in by their position in the host's list.
+void applyToHosted (juce::AudioPluginInstance& plugin, const Settings& settings)
+{
+    for (const auto& [parameterId, value] : normalised (settings))
+        for (int index = 0; index < id::count; ++index)
+            if (parameterId == id::all[index])
+                plugin.getParameters()[index]->setValue (value);
+}
+
+std::unique_ptr<juce::AudioPluginInstance> prepareHosted (const Set& output, const Settings& settings)
+{
+    auto plugin = HostedPlugin::create (sampleRate, blockSize);
+    if (plugin == nullptr)
+        return nullptr;
+    EXPECT_TRUE (plugin->setBusesLayout (layoutOf (Set::stereo(), output))) << output.getDescription();
+    applyToHosted (*plugin, settings);
+    plugin->prepareToPlay (sampleRate, blockSize);
+    return plugin;
+}
+
+juce::AudioBuffer<float> renderBlock (juce::AudioProcessor& plugin, int numChannels, int blockIndex)
+{
+    juce::AudioBuffer<float> buffer (numChannels, blockSize);
+    buffer.clear();
+    ProcessorTest::fillStereoTone (buffer, blockIndex * blockSize);
+    juce::MidiBuffer midi;
+    plugin.processBlock (buffer, midi);
+    return buffer;
+}
+
+// The engine's twelve outputs for the same input, run directly: started as
+// the processor starts it, with the record an in-process processor builds for
+// the same layout and settings.
+class ReferenceEngine
+{
+public:
+    ReferenceEngine (const Set& output, const Settings& settings)
+    {
+        auto processor = makeProcessorFor (juce::AudioProcessor::wrapperType_VST3);
+        processor->setBusesLayout (layoutOf (Set::stereo(), output));
+        for (const auto& [parameterId, value] : normalised (settings))
+            processor->parameters.getParameter (parameterId)->setValueNotifyingHost (value);
+        processor->prepareToPlay (sampleRate, blockSize);
+        record = processor->buildEngineParams();
+        map = ProcessorInspector::outputMap (*processor);
+
+        engine.prepare (sampleRate);
+        engine.setParameters (record, true);
+    }
+
+    std::vector<std::vector<float>> render (int blockIndex)
+    {
+        juce::AudioBuffer<float> input (2, blockSize);
+        ProcessorTest::fillStereoTone (input, blockIndex * blockSize);
+        std::vector<std::vector<float>> outputs (numOutputSlots, std::vector<float> (blockSize));
+        std::array<float*, numOutputSlots> pointers{};
+        for (size_t slot = 0; slot < pointers.size(); ++slot)
+            pointers[slot] = outputs[slot].data();
+
+        engine.setParameters (record, false);
+        engine.process (input.getReadPointer (0), input.getReadPointer (1), pointers.data(), blockSize);
+        return outputs;
+    }
+
+    std::array<std::int32_t, numOutputSlots> map{};
+
+private:
+    UpmixEngine engine;
+    UpmixParams record;
+};
+} // namespace
+
+TEST (HostRender, EachEngineOutputLandsOnTheHostChannelOfTheChannelMap)
+{
+    using Map = std::array<std::int32_t, numOutputSlots>;
+    struct Case
+    {
+        Set output;
+        Map expectedMap;
+    };
+    const Case cases[] = {
+        {Set::create7point1point4(), {0, 1, 2, 3, 10, 11, 4, 5, 6, 7, 8, 9}},
+        {Set::create7point1point2(), {0, 1, 2, 3, 6, 7, 4, 5, 8, 9, -1, -1}},
+        {Set::create7point1(), {0, 1, 2, 3, 6, 7, 4, 5, -1, -1, -1, -1}},
+        {Set::create5point1(), {0, 1, 2, 3, 4, 5, -1, -1, -1, -1, -1, -1}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.output.getDescription().toStdString());
+        auto plugin = prepareHosted (c.output, everySlotAudible);
+        ASSERT_NE (plugin, nullptr);
+        ReferenceEngine reference (c.output, everySlotAudible);
+        ASSERT_EQ (reference.map, c.expectedMap);
+
+        for (int block = 0; block < 4; ++block)
+        {
+            const auto rendered = renderBlock (*plugin, c.output.size(), block);
+            const auto expected = reference.render (block);
+            for (int slot = 0; slot < numOutputSlots; ++slot)
+            {
+                const auto channel = c.expectedMap[(size_t) slot];
+                if (channel < 0)
+                    continue;
+
+                const auto& samples = expected[(size_t) slot];
+                if (block == 3)
+                {
+                    ASSERT_GT (juce::FloatVectorOperations::findMaximum (samples.data(), blockSize), 1.0e-3f)
+                        << "slot " << slot << " is silent, so the check would prove nothing";
+                }
+                for (int i = 0; i < blockSize; ++i)
+                    ASSERT_NEAR (rendered.getSample (channel, i), samples[(size_t) i], 1.0e-6f)
+                        << "slot " << slot << " on channel " << channel << ", block " << block << ", sample " << i;
+            }
+        }
+        plugin->releaseResources();
+    }
+}
+
+TEST (HostRender, KeepWithModeOnePutsTheInputOnLeftAndRight)
+{
+    const Settings keep{{id::keepLR, 1.0f}, {id::lfeMode, 1.0f}};
+    for (const auto& output : {Set::create7point1point4(), Set::create5point1()})
+    {
+        SCOPED_TRACE (output.getDescription().toStdString());
+        auto plugin = prepareHosted (output, keep);
+        ASSERT_NE (plugin, nullptr);
+
+        // About half a second lets the coefficients settle from their start.
+        juce::AudioBuffer<float> rendered;
+        const int numBlocks = 48;
+        for (int block = 0; block < numBlocks; ++block)
+            rendered = renderBlock (*plugin, output.size(), block);
+
+        juce::AudioBuffer<float> input (2, blockSize);
+        ProcessorTest::fillStereoTone (input, (numBlocks - 1) * blockSize);
+        for (int i = 0; i < blockSize; ++i)
+        {
+            ASSERT_NEAR (rendered.getSample (0, i), input.getSample (0, i), 1.0e-6f) << i;
+            ASSERT_NEAR (rendered.getSample (1, i), input.getSample (1, i), 1.0e-6f) << i;
+        }
+        plugin->releaseResources();
+    }
+}
+
+TEST (HostRender, StateSavedThroughTheWrapperRestoresParametersAndSound)
+{
+    const Settings settings{{id::spread, -20.0f},
+                            {id::tilt, 0.4f},
+                            {id::keepLR, 0.0f},
+                            {id::correlLsRs, 0.6f},
+                            {id::weightLtfRtf, -12.0f},
+                            {id::heightLevel, -6.0f},
+                            {id::lfeMode, 2.0f},
+                            {id::lfeFreq, 110.0f},
+                            {id::outGain, -3.0f}};
+    const auto output = Set::create7point1point4();
+    const int numBlocks = 40;
+
+    auto original = prepareHosted (output, settings);
+    ASSERT_NE (original, nullptr);
+    juce::AudioBuffer<float> originalSound;
+    for (int block = 0; block < numBlocks; ++block)
+        originalSound = renderBlock (*original, output.size(), block);
+
+    juce::MemoryBlock state;
+    original->getStateInformation (state);
+
+    auto restored = HostedPlugin::create (sampleRate, blockSize);
+    ASSERT_NE (restored, nullptr);
+    ASSERT_TRUE (restored->setBusesLayout (layoutOf (Set::stereo(), output)));
+    restored->setStateInformation (state.getData(), (int) state.getSize());
+
+    const auto& originalParameters = original->getParameters();
+    const auto& restoredParameters = restored->getParameters();
+    ASSERT_EQ (originalParameters.size(), restoredParameters.size());
+    for (int index = 0; index < originalParameters.size(); ++index)
+        EXPECT_NEAR (restoredParameters[index]->getValue(), originalParameters[index]->getValue(), 1.0e-6f)
+            << originalParameters[index]->getName (100);
+    EXPECT_NEAR (originalParameters[1]->getValue(), normalised (settings).at (id::tilt), 1.0e-6f);
+
+    // The same input from the start gives the same sound once the start-up
+    // glide has passed.
+    restored->prepareToPlay (sampleRate, blockSize);
+    juce::AudioBuffer<float> restoredSound;
+    for (int block = 0; block < numBlocks; ++block)
+        restoredSound = renderBlock (*restored, output.size(), block);
+
+    for (int channel = 0; channel < output.size(); ++channel)
+        for (int i = 0; i < blockSize; ++i)
+            ASSERT_NEAR (restoredSound.getSample (channel, i), originalSound.getSample (channel, i), 1.0e-6f)
+                << "channel " << channel << " sample " << i;
+    EXPECT_GT (originalSound.getMagnitude (0, blockSize), 0.01f);
+
+    original->releaseResources();
+    restored->releaseResources();
+}
