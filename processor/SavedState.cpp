@@ -90,6 +90,31 @@ bool holdsOnlyNumericParameterValues (const juce::XmlElement& root)
     return true;
 }
 
+constexpr int maxAttributesPerElement = 16;
+
+// XML allows every attribute once per element. The framework's reader keeps a
+// repeated one twice, and the parameter tree would then find a parameter by the
+// first "id" but save only the last, so such a block would not restore as it
+// was stored. A state element has two attributes and the root a few: more than
+// 16 are refused too, which keeps this check short.
+bool hasDistinctAttributesThroughout (const juce::XmlElement& element)
+{
+    const auto numAttributes = element.getNumAttributes();
+    if (numAttributes > maxAttributesPerElement)
+        return false;
+
+    for (int i = 0; i < numAttributes; ++i)
+        for (int j = i + 1; j < numAttributes; ++j)
+            if (element.getAttributeName (i) == element.getAttributeName (j))
+                return false;
+
+    for (const auto* child : element.getChildIterator())
+        if (!hasDistinctAttributesThroughout (*child))
+            return false;
+
+    return true;
+}
+
 float valueOf (const juce::XmlElement* element, float fallback)
 {
     return element != nullptr ? (float) element->getDoubleAttribute (valueAttribute, fallback) : fallback;
@@ -112,7 +137,7 @@ void SimpleGainAudioProcessor::setStateInformation (const void* data, int sizeIn
     if (xml == nullptr || !xml->getTagName().equalsIgnoreCase (parameters.state.getType().toString()))
         return;
 
-    if (!holdsOnlyNumericParameterValues (*xml))
+    if (!hasDistinctAttributesThroughout (*xml) || !holdsOnlyNumericParameterValues (*xml))
         return;
 
     if (!xml->hasAttribute (pairValuesAttribute.toString()))

@@ -221,6 +221,9 @@ TEST (SavedState, MalformedBlocksChangeNothing)
         {"value empty", blockOf (paramsXml ({{"ui_spread", "40"}, {"weight-C", ""}}, "pairValues=\"base\""))},
         {"value nan", blockOf (paramsXml ({{"ui_spread", "40"}, {"weight-C", "nan"}}, "pairValues=\"base\""))},
         {"legacy nan", blockOf (paramsXml ({{"ui_spread", "nan"}, {"weight-C", "-3"}}))},
+        {"repeated attribute",
+         blockOf (
+             "<PARAMETERS pairValues=\"base\"><PARAM id=\"ui_spread\" id=\"weight-C\" value=\"-8\"/></PARAMETERS>")},
         {"nan under another tag",
          blockOf ("<PARAMETERS pairValues=\"base\"><X id=\"ui_tilt\" value=\"NaN\"/></PARAMETERS>")},
     };
