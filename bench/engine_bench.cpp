@@ -134,15 +134,53 @@ void newCutoffEveryBlock (benchmark::State& state)
                                   });
 }
 
-// One matrix computation (a forced record).
+// One matrix computation with every input new: two records that differ in
+// every field take turns, so nothing computed before can be reused.
 void updateMatrix (benchmark::State& state)
 {
     UpmixEngine engine;
     engine.prepare (sampleRate);
-    const UpmixParams record = benchRecord();
+    UpmixParams records[2] = {benchRecord(), benchRecord()};
+    UpmixParams& other = records[1];
+    other.layoutKind = Layout712;
+    other.corrLR = 0.45f;
+    other.weightLR = -1.0f;
+    other.weightC = -9.0f;
+    other.corrLsRs = 0.7f;
+    other.weightLsRs = -4.0f;
+    other.corrLrsRrs = 0.85f;
+    other.weightLrsRrs = -7.0f;
+    other.corrLtfRtf = 0.3f;
+    other.weightLtfRtf = -4.0f;
+    other.corrLtbRtb = 0.7f;
+    other.weightLtbRtb = -7.0f;
+    other.ambiance = 0.6f;
+    other.heightLevelDb = -7.0f;
+    other.keepLR = true;
+    other.lfeMode = 0;
+    other.lfeFreqHz = 90.0f;
+    other.lfeGainDb = -11.0f;
+
+    std::size_t turn = 0;
     for (auto _ : state)
     {
-        engine.setParameters (record, true);
+        engine.setParameters (records[turn ^= 1], false);
+        benchmark::DoNotOptimize (engine.getTargetMatrix());
+    }
+}
+
+// One matrix computation after one pair weight moved.
+void updateMatrixOneWeightMoved (benchmark::State& state)
+{
+    UpmixEngine engine;
+    engine.prepare (sampleRate);
+    UpmixParams records[2] = {benchRecord(), benchRecord()};
+    records[1].weightLsRs -= 0.5f;
+
+    std::size_t turn = 0;
+    for (auto _ : state)
+    {
+        engine.setParameters (records[turn ^= 1], false);
         benchmark::DoNotOptimize (engine.getTargetMatrix());
     }
 }
@@ -152,5 +190,6 @@ BENCHMARK (steadyParameters)->Unit (benchmark::kMicrosecond);
 BENCHMARK (newRecordEveryBlock)->Unit (benchmark::kMicrosecond);
 BENCHMARK (newCutoffEveryBlock)->Unit (benchmark::kMicrosecond);
 BENCHMARK (updateMatrix)->Unit (benchmark::kNanosecond);
+BENCHMARK (updateMatrixOneWeightMoved)->Unit (benchmark::kNanosecond);
 
 BENCHMARK_MAIN();

@@ -17,17 +17,11 @@ constexpr std::size_t paddedMatrixRows = numMatrixRows + 1;
 constexpr std::int32_t chunkSize = 64;
 constexpr std::size_t slotPairsPerGroup = 3;
 
-// One chunk of a block between the processing passes, left and right side by
-// side.
+// What the first pass over a chunk of a block leaves for the output slots.
 struct Chunk
 {
-    DoublePair input[chunkSize];
-    DoublePair highPassed[chunkSize];
-    DoublePair allpassed[chunkSize];
-    double lfe[chunkSize];
-    DoublePair leftFeed[chunkSize];  // the left feed in both lanes
-    DoublePair rightFeed[chunkSize]; // the right feed in both lanes
-    DoublePair keep[chunkSize];      // the keep path of outputs L and R
+    DoublePair feeds[chunkSize];
+    DoublePair keep[chunkSize]; // the keep path of outputs L and R
 };
 
 // One glide step of two matrix rows.
@@ -66,11 +60,13 @@ void mixSlotGroup (std::size_t firstSlot,
     {
         const std::int32_t n = chunkStart + i;
         DoublePair mixed[slotPairsPerGroup];
+        const DoublePair leftFeed = chunk.feeds[i].firstInBoth();
+        const DoublePair rightFeed = chunk.feeds[i].secondInBoth();
         for (std::size_t pair = 0; pair < slotPairsPerGroup; ++pair)
         {
             leftRows[pair] = glideStep (leftRows[pair], leftTargets[pair], glide);
             rightRows[pair] = glideStep (rightRows[pair], rightTargets[pair], glide);
-            mixed[pair] = chunk.leftFeed[i] * leftRows[pair] + chunk.rightFeed[i] * rightRows[pair];
+            mixed[pair] = leftFeed * leftRows[pair] + rightFeed * rightRows[pair];
         }
 
         for (std::size_t pair = 0; pair < slotPairsPerGroup; ++pair)
@@ -159,8 +155,8 @@ void UpmixEngine::process (const float* inLeft, const float* inRight, float* con
     if (numSamples <= 0)
         return;
 
-    // The work goes in passes over chunks of the block: the filters, then the
-    // control rows with the feeds, then the output slots in two groups. Each
+    // The work goes in passes over chunks of the block: the filters with the
+    // control rows and the feeds, then the output slots in two groups. Each
     // matrix row glides exactly as if all rows moved together at the start of
     // every sample, since the rows do not depend on one another; splitting the
     // work this way keeps each pass's rows and states in registers. The
@@ -188,18 +184,7 @@ void UpmixEngine::process (const float* inLeft, const float* inRight, float* con
     {
         const std::int32_t chunkLength = std::min (chunkSize, numSamples - chunkStart);
 
-        for (std::int32_t i = 0; i < chunkLength; ++i)
-        {
-            const float left = inLeft != nullptr ? inLeft[chunkStart + i] : 0.0f;
-            const float right = inRight != nullptr ? inRight[chunkStart + i] : 0.0f;
-            const DoublePair input = DoublePair::ofFloats (left, right);
-            chunk.input[i] = input;
-            chunk.highPassed[i] = highPass2.process (highPass1.process (input));
-            chunk.allpassed[i] = allpass.process (input);
-            const double midSignal = (static_cast<double> (right) + static_cast<double> (left)) * midScale;
-            chunk.lfe[i] = lowPass2.process (lowPass1.process (midSignal));
-        }
-
+        // First pass: the filters, the control rows, the feeds and the LFE output.
         DoublePair keepGainAndMainRaw = DoublePair::load (c + keepGainRow);
         DoublePair mainHighPassedAndAllpassed = DoublePair::load (c + mainHighPassedRow);
         DoublePair keepRawAndAllpassed = DoublePair::load (c + keepRawRow);
@@ -211,22 +196,29 @@ void UpmixEngine::process (const float* inLeft, const float* inRight, float* con
 
         for (std::int32_t i = 0; i < chunkLength; ++i)
         {
+            const std::int32_t n = chunkStart + i;
+            const float left = inLeft != nullptr ? inLeft[n] : 0.0f;
+            const float right = inRight != nullptr ? inRight[n] : 0.0f;
+            const DoublePair input = DoublePair::ofFloats (left, right);
+
             keepGainAndMainRaw = glideStep (keepGainAndMainRaw, keepGainAndMainRawTarget, glide);
             mainHighPassedAndAllpassed =
                 glideStep (mainHighPassedAndAllpassed, mainHighPassedAndAllpassedTarget, glide);
             keepRawAndAllpassed = glideStep (keepRawAndAllpassed, keepRawAndAllpassedTarget, glide);
             lfeGain = glideStep (lfeGain, lfeGainTarget, glide);
 
-            const DoublePair input = chunk.input[i];
-            const DoublePair allpassed = chunk.allpassed[i];
-            const DoublePair feeds = chunk.highPassed[i] * mainHighPassedAndAllpassed.firstInBoth() +
+            const DoublePair highPassed = highPass2.process (highPass1.process (input));
+            const DoublePair allpassed = allpass.process (input);
+            const double midSignal = (static_cast<double> (right) + static_cast<double> (left)) * midScale;
+            const double lfe = lowPass2.process (lowPass1.process (midSignal));
+
+            const DoublePair feeds = highPassed * mainHighPassedAndAllpassed.firstInBoth() +
                                      input * keepGainAndMainRaw.secondInBoth() +
                                      allpassed * mainHighPassedAndAllpassed.secondInBoth();
-            chunk.leftFeed[i] = feeds.firstInBoth();
-            chunk.rightFeed[i] = feeds.secondInBoth();
+            chunk.feeds[i] = feeds;
             chunk.keep[i] = keepGainAndMainRaw.firstInBoth() * (allpassed * keepRawAndAllpassed.secondInBoth() +
                                                                 input * keepRawAndAllpassed.firstInBoth());
-            out[SlotLFE][chunkStart + i] = static_cast<float> (chunk.lfe[i] * lfeGain.firstLane());
+            out[SlotLFE][n] = static_cast<float> (lfe * lfeGain.firstLane());
         }
 
         keepGainAndMainRaw.store (c + keepGainRow);
@@ -234,6 +226,7 @@ void UpmixEngine::process (const float* inLeft, const float* inRight, float* con
         keepRawAndAllpassed.store (c + keepRawRow);
         lfeGain.store (c + lfeGainRow);
 
+        // Then the other eleven output slots.
         mixSlotGroup<true> (SlotL, c, target, glide, chunk, out, chunkStart, chunkLength);
         mixSlotGroup<false> (SlotLrs, c, target, glide, chunk, out, chunkStart, chunkLength);
     }
