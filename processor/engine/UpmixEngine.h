@@ -1,6 +1,8 @@
 #pragma once
 
+#include "CachedResult.h"
 #include "FilterSections.h"
+#include "PanLaw.h"
 #include "UpmixParams.h"
 
 #include <array>
@@ -106,4 +108,19 @@ private:
     double smoothingCoefficient = 0.002;
     double lastCrossoverFrequency = -1.0;
     bool firstUpdate = true;
+
+    // Mid and side factors of the height outputs for one ambiance.
+    struct HeightBalance
+    {
+        double midFactor = 0.0;
+        double sideFactor = 0.0;
+    };
+
+    // The matrix's costly intermediate results (cosines and powers), reused
+    // while their inputs stay the same: one source per output slot.
+    std::array<CachedResult<PanShares>, numOutputSlots> panSharesCache;
+    std::array<CachedResult<double>, numOutputSlots> sourceGainCache;
+    CachedResult<HeightBalance> ambianceCache;
+    CachedResult<double> heightLevelCache;
+    CachedResult<double> lfeGainCache;
 };

@@ -3,6 +3,8 @@
 
 #include "UpmixEngine.h"
 
+#include "PanLaw.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -15,9 +17,7 @@ constexpr std::int32_t bedSlots[] = {SlotL, SlotR, SlotC, SlotLs, SlotRs, SlotLr
 constexpr std::int32_t heightSlots[] = {SlotLtf, SlotRtf, SlotLtb, SlotRtb};
 
 constexpr double silentDb = -70.0;
-constexpr double panQuarterTurn = 1.5707963; // the pan law's own rounding of pi / 2
 constexpr double halfPi = 1.5707963267948966;
-constexpr double maxPanPosition = 0.99;
 constexpr double sumFloor = 1.0e-12;
 constexpr double maxNormaliser = 2.0;
 constexpr double panOutputScale = 0.705;
@@ -36,11 +36,6 @@ double clampUnit (double value)
 double pairAngle (float position)
 {
     return clampUnit (static_cast<double> (position)) * 180.0;
-}
-
-double dbToGain (double db)
-{
-    return db > silentDb ? std::pow (10.0, db / 20.0) : 0.0;
 }
 
 // target / sum rounded to three decimals (halves away from zero) and capped;
@@ -62,9 +57,7 @@ void UpmixEngine::computePairGains (const PanSource* sources,
 {
     assert (count >= 1 && count <= maxPanSources);
 
-    double centreShare[maxPanSources]{};
-    double leftShare[maxPanSources]{};
-    double rightShare[maxPanSources]{};
+    PanShares shares[maxPanSources];
     double linearWeight[maxPanSources]{};
     double centreSum = 0.0;
     double leftSum = 0.0;
@@ -72,16 +65,14 @@ void UpmixEngine::computePairGains (const PanSource* sources,
 
     for (std::int32_t i = 0; i < count; ++i)
     {
-        const double x = sources[i].angleDegrees / 180.0;
-        const double m = x > maxPanPosition ? maxPanPosition : (x < -maxPanPosition ? -maxPanPosition : x);
-        centreShare[i] = std::cos (m * panQuarterTurn);
-        leftShare[i] = m < 0.0 ? std::cos ((-1.0 - m) * panQuarterTurn) : 0.0;
-        rightShare[i] = m > 0.0 ? std::cos ((1.0 - m) * panQuarterTurn) : 0.0;
-        linearWeight[i] = dbToGain (sources[i].weightDb);
+        // Each slot has one source, so its last results serve while that source stands still.
+        const auto slot = static_cast<std::size_t> (slots[i]);
+        shares[i] = panSharesCache[slot].get (sources[i].angleDegrees, computePanShares);
+        linearWeight[i] = sourceGainCache[slot].get (sources[i].weightDb, decibelsToGain);
 
-        centreSum += centreShare[i] * linearWeight[i];
-        leftSum += leftShare[i] * linearWeight[i];
-        rightSum += rightShare[i] * linearWeight[i];
+        centreSum += shares[i].centre * linearWeight[i];
+        leftSum += shares[i].left * linearWeight[i];
+        rightSum += shares[i].right * linearWeight[i];
     }
 
     const double centreNorm = normaliser (1.41, centreSum);
@@ -93,9 +84,9 @@ void UpmixEngine::computePairGains (const PanSource* sources,
     {
         const double sourceScale = outputScale * linearWeight[i];
         const double leftGain =
-            (centreNorm * centreShare[i] + leftNorm * leftShare[i] - rightNorm * rightShare[i]) * sourceScale;
+            (centreNorm * shares[i].centre + leftNorm * shares[i].left - rightNorm * shares[i].right) * sourceScale;
         const double rightGain =
-            (centreNorm * centreShare[i] - leftNorm * leftShare[i] + rightNorm * rightShare[i]) * sourceScale;
+            (centreNorm * shares[i].centre - leftNorm * shares[i].left + rightNorm * shares[i].right) * sourceScale;
         const double mid = (rightGain + leftGain) * 0.5 * midFactor;
         const double side = (leftGain - rightGain) * 0.5 * sideFactor;
         targetMatrix[static_cast<std::size_t> (slots[i])] = side + mid;
@@ -130,13 +121,19 @@ void UpmixEngine::updateMatrix()
                                  {-rearHeightAngle, rearHeightWeight},
                                  {rearHeightAngle, rearHeightWeight}};
     static_assert (std::size (heights) == std::size (heightSlots));
-    const double ambianceAngle = clampUnit (static_cast<double> (params.ambiance)) * halfPi;
+    const HeightBalance& balance = ambianceCache.get (
+        clampUnit (static_cast<double> (params.ambiance)),
+        [] (double ambiance)
+        {
+            const double angle = ambiance * halfPi;
+            return HeightBalance{std::sqrt (2.0) * std::cos (angle), std::sqrt (2.0) * std::sin (angle)};
+        });
     computePairGains (heights,
                       static_cast<std::int32_t> (std::size (heights)),
                       heightSlots,
-                      dbToGain (params.heightLevelDb),
-                      std::sqrt (2.0) * std::cos (ambianceAngle),
-                      std::sqrt (2.0) * std::sin (ambianceAngle));
+                      heightLevelCache.get (params.heightLevelDb, decibelsToGain),
+                      balance.midFactor,
+                      balance.sideFactor);
 
     // 7.1.2 has one height pair: the rear heights fold into the front ones.
     if (params.layoutKind == Layout712)
@@ -171,7 +168,7 @@ void UpmixEngine::updateMatrix()
     }
 
     const std::int32_t lfeMode = std::clamp (params.lfeMode, 0, 2);
-    const double lfeGain = dbToGain (params.lfeGainDb);
+    const double lfeGain = lfeGainCache.get (params.lfeGainDb, decibelsToGain);
     // mainRaw, mainHighPassed, mainAllpassed, keepRaw, keepAllpassed, lfeGain
     const double modeRows[3][6] = {{0.0, 1.0, 0.0, 0.0, 1.0, lfeGain},  // "Reduced + Sub"
                                    {1.0, 0.0, 0.0, 1.0, 0.0, 0.0},      // "Full No Sub"
