@@ -22,10 +22,11 @@ float targetGainFor (float decibels)
 
 float peakOf (const std::vector<float>& samples, int numSamples)
 {
-    float peak = 0.0f;
-    for (int i = 0; i < numSamples; ++i)
-        peak = std::max (peak, std::abs (samples[(size_t) i]));
-    return peak;
+    if (numSamples <= 0)
+        return 0.0f;
+
+    const auto range = juce::FloatVectorOperations::findMinAndMax (samples.data(), numSamples);
+    return std::max (-range.getStart(), range.getEnd());
 }
 } // namespace
 
@@ -40,6 +41,7 @@ void SimpleGainAudioProcessor::prepareToPlay (double sampleRate, int maximumExpe
     outputScratch.assign ((size_t) numOutputSlots, std::vector<float> (size, 0.0f));
     for (auto& channel : inputScratch)
         channel.assign (size, 0.0f);
+    gainRamp.assign (size, 0.0f);
 
     if (!scopeRingsPublished.load())
     {
@@ -118,16 +120,19 @@ void SimpleGainAudioProcessor::applyOutputGain (int numSamples)
         return;
     }
 
+    // The ramp's gains are accumulated once, in single precision, and then
+    // applied to every channel.
+    growTo (gainRamp, numSamples);
     const auto step = (target - start) / (float) std::max (numSamples, 1);
-    for (auto& channel : outputScratch)
+    auto gain = start;
+    for (int i = 0; i < numSamples; ++i)
     {
-        auto gain = start;
-        for (int i = 0; i < numSamples; ++i)
-        {
-            gain += step;
-            channel[(size_t) i] *= gain;
-        }
+        gain += step;
+        gainRamp[(size_t) i] = gain;
     }
+
+    for (auto& channel : outputScratch)
+        juce::FloatVectorOperations::multiply (channel.data(), gainRamp.data(), numSamples);
 }
 
 void SimpleGainAudioProcessor::updateMetersAndRoute (juce::AudioBuffer<float>& buffer, int numSamples, int numOutputs)

@@ -128,5 +128,8 @@ private:
     std::atomic<std::int32_t> scopeReadIndex{0};
     std::atomic<bool> scopeRingsPublished{false};
 
+    // The output gain of each sample of a block in which the gain ramps.
+    std::vector<float> gainRamp;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SimpleGainAudioProcessor)
 };
