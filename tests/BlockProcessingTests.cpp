@@ -183,9 +183,15 @@ TEST (BlockProcessing, OutputGainRampsOverOneBlockThenStaysConstant)
             ASSERT_EQ (constant.getSample (channel, i), reference2.getSample (channel, i) * target);
 }
 
-TEST (BlockProcessing, UnityGainLeavesTheEngineOutputAlone)
+TEST (BlockProcessing, GainWithinAMillionthOfUnityLeavesTheEngineOutputAlone)
 {
     ProcessorPair run (256);
+    // One step above 0 dB in the parameter's resolution: a gain of 1.0000001.
+    run.changed.parameters.getParameter (id::outGain)->setValueNotifyingHost (std::nextafter (0.8f, 1.0f));
+    const auto target = std::pow (10.0f, parameterValue (run.changed, id::outGain) * 0.05f);
+    ASSERT_NE (target, 1.0f);
+    ASSERT_LT (std::abs (target - 1.0f), 1e-6f);
+
     for (int block = 0; block < 3; ++block)
     {
         const auto [a, b] = run.process (256);
