@@ -46,6 +46,8 @@ void checkAudioIsFinite (SimpleGainAudioProcessor& processor)
 }
 } // namespace
 
+extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size);
+
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
 {
     // Kept until the process ends: at exit the framework's own statics may
