@@ -1,5 +1,6 @@
 #include "JuceCompat.h"
 #include "PannerComponent.h"
+#include "PannerDrawing.h"
 #include "PannerText.h"
 #include "Theme.h"
 
@@ -24,6 +25,7 @@ constexpr float bubbleGapBelow = 19.0f;
 
 void drawRowHighlight (juce::Graphics& g, juce::Rectangle<float> bounds)
 {
+    const panner_drawing::ScopedClip clip (g, bounds);
     g.setColour (juce::Colour (highlightFill));
     g.fillRoundedRectangle (bounds, 5.0f);
     g.setColour (juce::Colour (highlightOutline));
@@ -75,9 +77,9 @@ void PannerComponent::drawLegend (juce::Graphics& g) const
         const juce::Rectangle<float> swatch (bounds.getX() + 6.0f, bounds.getCentreY() - 3.0f, 6.0f, 6.0f);
         g.setColour (juce::Colour (row.colour));
         if (muted)
-            g.drawEllipse (swatch, 1.2f);
+            panner_drawing::drawCircle (g, swatch.getCentre(), 3.0f, 1.2f);
         else
-            g.fillEllipse (swatch);
+            panner_drawing::fillCircle (g, swatch.getCentre(), 3.0f);
 
         g.setColour (juce::Colour (muted ? mutedTextColour : activeTextColour));
         g.setFont (rowFont);
@@ -114,10 +116,13 @@ void PannerComponent::drawInfoBubble (juce::Graphics& g) const
     const auto width = std::ceil (nameWidth + angleWidth + levelWidth + 4.0f * bubblePadding);
 
     const auto bubble = infoBubbleBounds (anchor, width, (float) getWidth());
-    g.setColour (juce::Colour (bubbleFill));
-    g.fillRoundedRectangle (bubble, bubbleHeight / 2.0f);
-    g.setColour (juce::Colour (highlightOutline));
-    g.drawRoundedRectangle (bubble.reduced (0.5f), bubbleHeight / 2.0f - 0.5f, 1.0f);
+    {
+        const panner_drawing::ScopedClip clip (g, bubble);
+        g.setColour (juce::Colour (bubbleFill));
+        g.fillRoundedRectangle (bubble, bubbleHeight / 2.0f);
+        g.setColour (juce::Colour (highlightOutline));
+        g.drawRoundedRectangle (bubble.reduced (0.5f), bubbleHeight / 2.0f - 0.5f, 1.0f);
+    }
 
     g.setFont (font);
     g.setColour (juce::Colour (speaker.colour));

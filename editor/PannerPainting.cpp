@@ -1,9 +1,12 @@
 #include "PannerComponent.h"
+#include "PannerDrawing.h"
 #include "PannerText.h"
 #include "Theme.h"
 
 #include <algorithm>
 #include <cmath>
+
+using namespace panner_drawing;
 
 namespace
 {
@@ -19,6 +22,9 @@ constexpr float outerRadius = (float) panner::radius;
 constexpr float muteZoneRadius = (float) (panner::muteZoneFraction * panner::radius);
 constexpr float sourceDotRadius = 0.92f * outerRadius;
 constexpr float minimumDotIntensity = 0.05f;
+constexpr float sourceDotDiameter = 1.8f;
+// The side of a square with the area of a dot.
+const float sourceDotSide = sourceDotDiameter * std::sqrt (juce::MathConstants<float>::pi) * 0.5f;
 
 const float shortDashes[] = {2.0f, 3.0f};
 const float heightArcDashes[] = {4.0f, 4.0f};
@@ -35,26 +41,11 @@ juce::Colour whiteWithAlpha (float alpha)
     return juce::Colours::white.withAlpha (alpha);
 }
 
-juce::Colour colourWithAlpha (std::uint32_t argb, float alpha)
-{
-    return juce::Colour (argb).withAlpha (alpha);
-}
-
 void fillDashed (juce::Graphics& g, const juce::Path& path, float thickness, const float* dashes)
 {
     juce::Path dashed;
     juce::PathStrokeType (thickness).createDashedStroke (dashed, path, dashes, 2);
-    g.fillPath (dashed);
-}
-
-void fillCircle (juce::Graphics& g, juce::Point<float> centre, float radius)
-{
-    g.fillEllipse (centre.x - radius, centre.y - radius, radius * 2.0f, radius * 2.0f);
-}
-
-void drawCircle (juce::Graphics& g, juce::Point<float> centre, float radius, float thickness)
-{
-    g.drawEllipse (centre.x - radius, centre.y - radius, radius * 2.0f, radius * 2.0f, thickness);
+    panner_drawing::fillPath (g, dashed);
 }
 
 juce::String wholeDegrees (int degrees)
@@ -96,7 +87,7 @@ void PannerComponent::paint (juce::Graphics& g)
     g.setColour (juce::Colour (outerRingColour));
     drawCircle (g, centre, outerRadius, 1.5f);
     g.setColour (whiteWithAlpha (0.22f));
-    g.drawLine (centre.x, centre.y + outerRadius - 5.0f, centre.x, centre.y + outerRadius + 5.0f, 1.0f);
+    drawLine (g, {centre.x, centre.y + outerRadius - 5.0f, centre.x, centre.y + outerRadius + 5.0f}, 1.0f);
 
     drawGridLabels (g, centre);
     drawSourceDots (g, centre.x, centre.y, sourceDotRadius);
@@ -115,7 +106,7 @@ void PannerComponent::drawGrid (juce::Graphics& g, juce::Point<float> centre) co
     for (int angle = 0; angle < 360; angle += 30)
     {
         g.setColour (whiteWithAlpha (angle % 90 == 0 ? 0.1f : 0.06f));
-        g.drawLine (juce::Line<float> (centre, pointAtAngle (centre, (float) angle, outerRadius)), 1.0f);
+        drawLine (g, {centre, pointAtAngle (centre, (float) angle, outerRadius)}, 1.0f);
     }
 
     for (const auto levelDb : {-3, -6, -9, -12, -15, -18, -21, -24, -30, -36})
@@ -195,8 +186,10 @@ void PannerComponent::drawSourceDots (juce::Graphics& g, float cx, float cy, flo
         if (juce::square (x - cx) + juce::square (y - cy) > radiusSquared)
             continue;
 
+        // A dot is about two pixels across, where a square of the disc's area looks the same as
+        // the disc; the renderer fills a rectangle many times faster than any path.
         g.setColour (colourWithAlpha (sourceDotColour, 0.4f * intensity));
-        g.fillEllipse (x - 0.9f, y - 0.9f, 1.8f, 1.8f);
+        g.fillRect (juce::Rectangle<float> (sourceDotSide, sourceDotSide).withCentre ({x, y}));
     }
 }
 
@@ -222,8 +215,8 @@ void PannerComponent::drawPairArcs (juce::Graphics& g, juce::Point<float> centre
         if (isHeightPair ((int) p))
             fillDashed (g, arc, 1.8f, heightArcDashes);
         else
-            g.strokePath (arc,
-                          juce::PathStrokeType (1.8f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+            panner_drawing::strokePath (
+                g, arc, juce::PathStrokeType (1.8f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
     }
 }
 

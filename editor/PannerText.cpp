@@ -51,9 +51,10 @@ std::vector<TabularCell> layoutTabularText (const juce::String& text,
     for (auto i = text.length(); --i >= 0;)
     {
         const auto character = juce::String::charToString (text[i]);
-        const auto width = (text[i] >= '0' && text[i] <= '9') ? digitWidth : widthOf (character);
+        const auto advance = widthOf (character);
+        const auto width = (text[i] >= '0' && text[i] <= '9') ? digitWidth : advance;
         rightX -= width;
-        cells.push_back ({character, rightX, width});
+        cells.push_back ({character, rightX, width, advance});
     }
     return cells;
 }
@@ -64,10 +65,12 @@ void drawTabularText (
     g.setFont (font);
     const auto measure = [&font] (const juce::String& s) { return juce_compat::stringWidth (font, s); };
 
+    // Each character centred in its cell, on the baseline of a line centred in the height;
+    // the whole text is drawn as one arrangement.
+    const auto baseline = y + (height - font.getHeight()) * 0.5f + font.getAscent();
+    juce::GlyphArrangement glyphs;
     for (const auto& cell : layoutTabularText (text, rightX, measure ("0"), measure))
-        g.drawText (cell.character,
-                    juce::Rectangle<float> (cell.x - 2.0f, y, cell.width + 4.0f, height),
-                    juce::Justification::centred,
-                    false);
+        glyphs.addLineOfText (font, cell.character, cell.x + (cell.width - cell.advance) * 0.5f, baseline);
+    glyphs.draw (g);
 }
 } // namespace panner_text

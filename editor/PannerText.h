@@ -23,8 +23,9 @@ juce::String formatLevelText (double levelDb);
 struct TabularCell
 {
     juce::String character;
-    float x = 0.0f;
-    float width = 0.0f;
+    float x = 0.0f;       // left edge of the cell
+    float width = 0.0f;   // width of the cell
+    float advance = 0.0f; // the character's own width
 };
 
 // Lays a text out right-aligned at rightX: a digit takes digitWidth, any other

@@ -59,7 +59,7 @@ TEST (PannerText, GivesEveryDigitTheSameCell)
 {
     // Widths in which the digits differ, as in most proportional fonts.
     const std::map<juce::String, float> widths{
-        {minus, 7.0f}, {"1", 3.0f}, {"8", 9.0f}, {".", 2.0f}, {" ", 3.0f}, {"d", 6.0f}, {"B", 6.0f}};
+        {minus, 7.0f}, {"0", 4.0f}, {"1", 3.0f}, {"8", 9.0f}, {".", 2.0f}, {" ", 3.0f}, {"d", 6.0f}, {"B", 6.0f}};
     const auto widthOf = [&] (const juce::String& s) { return widths.at (s); };
 
     const auto one = panner_text::layoutTabularText (minus + "1.0 dB", 100.0f, 5.0f, widthOf);
@@ -71,6 +71,11 @@ TEST (PannerText, GivesEveryDigitTheSameCell)
         EXPECT_EQ (one[i].x, eight[i].x);
         EXPECT_EQ (one[i].width, eight[i].width);
     }
+
+    // A digit keeps its own width for centring in its cell.
+    EXPECT_EQ (one[5].character, "1");
+    EXPECT_EQ (one[5].advance, 3.0f);
+    EXPECT_EQ (eight[5].advance, 9.0f);
 
     // Laid out from the right edge leftwards; the minus sign comes last, 34 units left of it.
     EXPECT_EQ (one.front().character, "B");
