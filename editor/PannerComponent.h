@@ -16,7 +16,7 @@
 // The model and geometry live in PannerModel.cpp and PannerGeometry.cpp, the
 // painting in PannerPainting.cpp and PannerLegend.cpp, the mouse gestures in
 // PannerInteraction.cpp.
-class PannerComponent : public juce::Component, private juce::Timer
+class PannerComponent : public juce::Component, public juce::Timer
 {
 public:
     PannerComponent();
@@ -44,6 +44,7 @@ public:
     // A speaker was double-clicked; reports its group.
     std::function<void (const juce::String& groupName)> onSourceDoubleClicked;
 
+    // Written by the editor's "Meters" and "Goniometer" toggles.
     bool showMeters = true;
     bool showSourceDots = true;
 

@@ -179,7 +179,7 @@ void PannerComponent::mouseUp (const juce::MouseEvent& e)
 void PannerComponent::mouseDoubleClick (const juce::MouseEvent& e)
 {
     const auto speaker = speakerAt (e.position);
-    if (speaker >= 0 && onSourceDoubleClicked)
+    if (speaker >= 0 && onSourceDoubleClicked && !suppressCallbacks)
         onSourceDoubleClicked (groupNameOf (speaker));
 }
 
