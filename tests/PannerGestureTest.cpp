@@ -10,27 +10,6 @@ const auto commandKey = juce::ModifierKeys (juce::ModifierKeys::commandModifier)
 const auto shiftKey = juce::ModifierKeys (juce::ModifierKeys::shiftModifier);
 const auto altKey = juce::ModifierKeys (juce::ModifierKeys::altModifier);
 
-juce::MouseEvent
-mouseEventOn (juce::Component& component, juce::Point<float> position, juce::ModifierKeys mods = {}, int clicks = 1)
-{
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(),
-                             position,
-                             mods,
-                             juce::MouseInputSource::defaultPressure,
-                             juce::MouseInputSource::defaultOrientation,
-                             juce::MouseInputSource::defaultRotation,
-                             juce::MouseInputSource::defaultTiltX,
-                             juce::MouseInputSource::defaultTiltY,
-                             &component,
-                             &component,
-                             now,
-                             position,
-                             now,
-                             clicks,
-                             false);
-}
-
 struct PannerGestures : PannerFixture
 {
     juce::MouseEvent event (juce::Point<float> position, juce::ModifierKeys mods = {}, int clicks = 1)

@@ -112,6 +112,26 @@ TEST_F (PannerRender, DrawsMeterHalosOnlyWhileMetersAreShown)
     EXPECT_LT (pixelAt (renderPanner (panner), probe).getAlpha(), 16);
 }
 
+TEST_F (PannerRender, ShowsTheHoveredRowAndTheSelectedMutedSpeaker)
+{
+    // Hovering the "Ls/Rs" row dims every other group to 0.4.
+    panner.mouseMove (mouseEventOn (panner, panner.getLegendRows()[2].bounds.getCentre()));
+    auto image = renderPanner (panner);
+    const auto below = juce::Point<float> (0.0f, 10.0f);
+    EXPECT_NEAR (pixelAt (image, speakerPoint ("L") + below).getAlpha(), 102, 3);
+    EXPECT_EQ (pixelAt (image, speakerPoint ("Rs") + below).getAlpha(), 255);
+
+    // Between two spokes inside the mute zone: a faint white wash, red once a muted speaker is held.
+    const auto inZone = pointAt (panner, 105.0, 12.0);
+    EXPECT_TRUE (hasColour (pixelAt (image, inZone), 0x09ffffff, 3));
+
+    setLevel ("C", -70.0);
+    panner.mouseDown (mouseEventOn (panner, panner.mutedRingPosition (panner.findSpeakerIndex ("C"))));
+    ASSERT_EQ (panner.getSelectedSpeaker(), panner.findSpeakerIndex ("C"));
+    image = renderPanner (panner);
+    EXPECT_TRUE (hasColour (pixelAt (image, inZone), 0x29e85d75, 3));
+}
+
 TEST_F (PannerRender, DrawsGoniometerDotsOnlyWhileShown)
 {
     // Mid 0.25 and side 0.1: 37.26 units to the front and 29.8 to the left of the centre.

@@ -68,6 +68,28 @@ inline float levelValue (double levelDb)
     return (float) ((levelDb + 70.0) / 70.0);
 }
 
+// A mouse event on a component, as the framework would hand it to a handler.
+inline juce::MouseEvent
+mouseEventOn (juce::Component& component, juce::Point<float> position, juce::ModifierKeys mods = {}, int clicks = 1)
+{
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(),
+                             position,
+                             mods,
+                             juce::MouseInputSource::defaultPressure,
+                             juce::MouseInputSource::defaultOrientation,
+                             juce::MouseInputSource::defaultRotation,
+                             juce::MouseInputSource::defaultTiltX,
+                             juce::MouseInputSource::defaultTiltY,
+                             &component,
+                             &component,
+                             now,
+                             position,
+                             now,
+                             clicks,
+                             false);
+}
+
 struct PannerFixture : ::testing::Test
 {
     PannerComponent panner;
