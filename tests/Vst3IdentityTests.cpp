@@ -93,8 +93,7 @@ protected:
 
 TEST_F (Vst3Module, FactoryInformation)
 {
-    PFactoryInfo info;
-    std::memset (&info, 0x55, sizeof (info));
+    PFactoryInfo info ("stale vendor", "stale url", "stale email", 0x55);
     ASSERT_EQ (factory->getFactoryInfo (&info), kResultOk);
     EXPECT_STREQ (info.vendor, "Vantor Audio");
     EXPECT_STREQ (info.url, "https://www.vantoraudio.com");
