@@ -1,0 +1,116 @@
+#include "HostedPlugin.h"
+#include "ParameterIds.h"
+
+#include <gtest/gtest.h>
+
+using HostedPlugin::layoutOf;
+using Set = juce::AudioChannelSet;
+
+TEST (PluginHost, DescribesItselfWithTheProductIdentity)
+{
+    const auto description = HostedPlugin::describe();
+    EXPECT_EQ (description.name, "Vantor Upmix");
+    EXPECT_EQ (description.manufacturerName, "Vantor Audio");
+    EXPECT_EQ (description.version, "1.2.0");
+    EXPECT_EQ (description.category, "Fx");
+    EXPECT_EQ (description.pluginFormatName, "VST3");
+    EXPECT_FALSE (description.isInstrument);
+    EXPECT_EQ (description.numInputChannels, 2);
+    EXPECT_EQ (description.numOutputChannels, 12);
+}
+
+TEST (PluginHost, ShowsTwentyParametersInOrderThenTheWrapperBypass)
+{
+    auto plugin = HostedPlugin::create();
+    ASSERT_NE (plugin, nullptr);
+
+    const auto& parameters = plugin->getParameters();
+    ASSERT_EQ (parameters.size(), ParameterIds::count + 1);
+
+    const char* names[] = { "Divergence",          "Tilt",           "Keep L/R",           "L/R Correlation",
+                            "L/R Weight",          "Center Weight",  "Ls/Rs Correlation",  "Ls/Rs Weight",
+                            "Lrs/Rrs Correlation", "Lrs/Rrs Weight", "Height Level",       "Ambiance",
+                            "Ltf/Rtf Correlation", "Ltf/Rtf Weight", "Ltb/Rtb Correlation", "Ltb/Rtb Weight",
+                            "Cutoff",              "Gain",           "Mode",               "Output" };
+    const char* labels[] = { "", "", "", "", "dB", "dB", "", "dB", "", "dB", "dB", "", "", "dB", "", "dB", "Hz", "dB", "", "dB" };
+    // Defaults as 0..1 of each range.
+    const float defaults[] = { 0.5f,         0.5f,         1.0f,  0.5f, 1.0f, 62.0f / 70.0f, 0.75f,         67.0f / 70.0f,
+                               164.0f / 180, 0.0f,         45.0f / 70.0f, 0.5f, 0.25f, 0.0f, 0.75f, 0.0f, 0.4f, 0.75f, 0.0f,
+                               0.8f };
+
+    for (int index = 0; index < ParameterIds::count; ++index)
+    {
+        SCOPED_TRACE (ParameterIds::all[index]);
+        auto* parameter = dynamic_cast<juce::HostedAudioProcessorParameter*> (parameters[index]);
+        ASSERT_NE (parameter, nullptr);
+        EXPECT_EQ (parameter->getParameterID(), HostedPlugin::vst3ParameterIdFor (ParameterIds::all[index]));
+        EXPECT_EQ (parameter->getName (100), names[index]);
+        EXPECT_EQ (parameter->getLabel(), labels[index]);
+        EXPECT_NEAR (parameter->getDefaultValue(), defaults[index], 1e-6f);
+        EXPECT_NEAR (parameter->getValue(), defaults[index], 1e-6f);
+        EXPECT_TRUE (parameter->isAutomatable());
+    }
+
+    auto* bypass = dynamic_cast<juce::HostedAudioProcessorParameter*> (parameters.getLast());
+    ASSERT_NE (bypass, nullptr);
+    EXPECT_EQ (bypass->getName (100), "Bypass");
+    EXPECT_EQ (bypass->getParameterID(), juce::String (0x62797073));
+    EXPECT_EQ (plugin->getBypassParameter(), bypass);
+}
+
+TEST (PluginHost, AcceptsAndRefusesLayoutsAsTheProcessorDoes)
+{
+    auto plugin = HostedPlugin::create();
+    ASSERT_NE (plugin, nullptr);
+
+    struct Case
+    {
+        const char* what;
+        Set input, output;
+        bool accepted;
+    };
+    const Case cases[] = {
+        { "stereo -> 7.1.4", Set::stereo(), Set::create7point1point4(), true },
+        { "stereo -> 7.1.2", Set::stereo(), Set::create7point1point2(), true },
+        { "stereo -> 7.1", Set::stereo(), Set::create7point1(), true },
+        { "stereo -> 5.1", Set::stereo(), Set::create5point1(), true },
+        { "7.1.2 -> 7.1.2", Set::create7point1point2(), Set::create7point1point2(), true },
+        { "stereo -> stereo", Set::stereo(), Set::stereo(), false },
+        { "mono -> 7.1.4", Set::mono(), Set::create7point1point4(), false },
+        { "7.1 -> 7.1.4", Set::create7point1(), Set::create7point1point4(), false },
+        { "stereo -> 9.1.6", Set::stereo(), Set::create9point1point6(), false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (plugin->checkBusesLayoutSupported (layoutOf (c.input, c.output)), c.accepted) << c.what;
+}
+
+TEST (PluginHost, ProcessesABlockIntoEveryOutputChannel)
+{
+    auto plugin = HostedPlugin::create();
+    ASSERT_NE (plugin, nullptr);
+    ASSERT_TRUE (plugin->setBusesLayout (layoutOf (Set::stereo(), Set::create7point1point4())));
+    plugin->prepareToPlay (48000.0, 512);
+
+    juce::AudioBuffer<float> buffer (12, 512);
+    buffer.clear();
+    for (int i = 0; i < 512; ++i)
+    {
+        buffer.setSample (0, i, 0.5f * std::sin (0.05f * (float) i));
+        buffer.setSample (1, i, 0.5f * std::cos (0.03f * (float) i));
+    }
+    // Leftover values in the outputs must not survive the block.
+    for (int channel = 2; channel < 12; ++channel)
+        juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), 1.0e15f, 512);
+
+    juce::MidiBuffer midi;
+    plugin->processBlock (buffer, midi);
+
+    for (int channel = 0; channel < 12; ++channel)
+        for (int i = 0; i < 512; ++i)
+        {
+            const auto sample = buffer.getSample (channel, i);
+            ASSERT_TRUE (std::isfinite (sample) && std::abs (sample) <= 4.0f) << "channel " << channel << " sample " << i;
+        }
+
+    plugin->releaseResources();
+}
