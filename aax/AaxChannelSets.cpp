@@ -12,11 +12,6 @@ juce::AudioChannelSet withChannels (juce::AudioChannelSet set, std::initializer_
         set.addChannel (type);
     return set;
 }
-
-juce::AudioChannelSet surround90()
-{
-    return withChannels ({}, {S::left, S::right, S::centre, S::wideLeft, S::wideRight});
-}
 } // namespace
 
 juce::AudioChannelSet surround502()
@@ -36,15 +31,7 @@ juce::AudioChannelSet surround706()
 
 juce::AudioChannelSet surround904()
 {
-    return withChannels (surround90(),
-                         {S::leftSurroundSide,
-                          S::rightSurroundSide,
-                          S::leftSurroundRear,
-                          S::rightSurroundRear,
-                          S::topFrontLeft,
-                          S::topFrontRight,
-                          S::topRearLeft,
-                          S::topRearRight});
+    return withChannels (S::create7point0point4(), {S::wideLeft, S::wideRight});
 }
 
 juce::AudioChannelSet surround914()
