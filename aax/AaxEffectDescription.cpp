@@ -7,6 +7,7 @@
 #include "AaxIdentity.h"
 #include "AaxMeters.h"
 #include "AaxStemFormats.h"
+#include "PluginProcessor.h"
 
 namespace vantor::aax
 {
@@ -90,6 +91,11 @@ void addComponents (AAX_IEffectDescriptor& effect, const juce::AudioProcessor& p
     }
 }
 } // namespace
+
+juce::AudioProcessor* createUpmixProcessor()
+{
+    return new SimpleGainAudioProcessor();
+}
 
 void describePlugIn (AAX_IEffectDescriptor& effect, ProcessorFactory createProcessor)
 {

@@ -8,5 +8,5 @@ namespace vantor::aax
 // host in a collection, describes the effect into it and hands back the
 // collection's plug-in definition interface. Every exception that escapes the
 // description is traced and turned into a result code.
-AAX_Result AAXRegisterPlugin (AAX_IHost& host, void** pluginDefinition, ProcessorFactory = createPluginFilter);
+AAX_Result AAXRegisterPlugin (AAX_IHost& host, void** pluginDefinition, ProcessorFactory = createUpmixProcessor);
 } // namespace vantor::aax

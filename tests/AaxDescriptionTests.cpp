@@ -84,7 +84,7 @@ TEST (AaxDescription, AnnouncesTheWholeDescription)
 {
     Registration registration;
 
-    EXPECT_EQ (registration.run (createPluginFilter), AAX_SUCCESS);
+    EXPECT_EQ (registration.run (createUpmixProcessor), AAX_SUCCESS);
     EXPECT_EQ (registration.pluginDefinition, &registration.host);
     EXPECT_TRUE (registration.traceOutput.entries.empty());
     EXPECT_EQ (describeRecording (registration.host), expectedDescription());
