@@ -6,6 +6,8 @@
 #include "AaxPluginIds.h"
 #include "AaxStemFormats.h"
 
+#include <limits>
+
 namespace vantor::aax
 {
 namespace

@@ -2,6 +2,7 @@
 
 #include "RecordingAaxHost.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 

@@ -2,6 +2,7 @@
 
 #include "AaxChannelSets.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
