@@ -19,10 +19,14 @@ void queryPluginDefinition (AAX_ICollection& collection, void** pluginDefinition
 {
     *pluginDefinition = nullptr;
     auto* unknown = collection.unknown();
+    const auto result = unknown != nullptr ? unknown->queryInterface (pluginDefinitionInterfaceId, pluginDefinition)
+                                           : AAX_ERROR_NULL_OBJECT;
 
-    if (unknown == nullptr || unknown->queryInterface (pluginDefinitionInterfaceId, pluginDefinition) != AAX_SUCCESS ||
-        *pluginDefinition == nullptr)
+    if (result != AAX_SUCCESS || *pluginDefinition == nullptr)
+    {
+        *pluginDefinition = nullptr; // a failed query hands back nothing
         throw AaxResultError (AAX_ERROR_NULL_OBJECT);
+    }
 }
 } // namespace
 
