@@ -109,7 +109,7 @@ TEST (BlurredBackdrop, SpreadsABrightSpotEvenly)
     ASSERT_EQ (backdrop.getWidth(), 33);
 
     const auto red = [&] (int x, int y) { return (int) rawPixel (backdrop, x, y).getRed(); };
-    EXPECT_LT (red (16, 16), 128); // the spot is spread far
+    EXPECT_LT (red (16, 16), 128);              // the spot is spread far
     EXPECT_GT (red (16, 16), red (16 + 8, 16)); // and fades with distance
     EXPECT_GT (red (16 + 8, 16), 0);
     EXPECT_EQ (red (16 - 5, 16), red (16 + 5, 16)); // symmetrically
