@@ -18,6 +18,10 @@ int roundHalfToEven (double value)
 }
 } // namespace
 
+GlassMenuLnf::GlassMenuLnf() : vantor::LookAndFeel (glassMenuMetrics)
+{
+}
+
 void GlassMenuLnf::captureParentSnapshot()
 {
     if (parentComponent == nullptr)
@@ -85,33 +89,6 @@ void GlassMenuLnf::drawPopupMenuBackgroundWithOptions (juce::Graphics& g,
     drawGlassPanel (g, panel, glassCornerSize, juce::Colour (0xff1f1f22u), 0.72f);
     g.setColour (juce::Colour (0x99000000u));
     g.drawRoundedRectangle (panel, glassCornerSize, 0.5f);
-}
-
-void GlassMenuLnf::drawPopupMenuItem (juce::Graphics& g,
-                                      const juce::Rectangle<int>& area,
-                                      bool isSeparator,
-                                      bool isActive,
-                                      bool isHighlighted,
-                                      bool isTicked,
-                                      bool,
-                                      const juce::String& text,
-                                      const juce::String&,
-                                      const juce::Drawable*,
-                                      const juce::Colour*)
-{
-    drawMenuItem (g, area, isSeparator, isActive, isHighlighted, isTicked, text, glassMenuMetrics);
-}
-
-void GlassMenuLnf::drawPopupMenuSectionHeader (juce::Graphics& g,
-                                               const juce::Rectangle<int>& area,
-                                               const juce::String& sectionName)
-{
-    drawMenuSectionHeader (g, area, sectionName, glassMenuMetrics);
-}
-
-juce::Font GlassMenuLnf::getPopupMenuFont()
-{
-    return makeThemeFont (glassMenuMetrics.itemFontHeight, juce::Font::plain);
 }
 
 void GlassMenuLnf::getIdealPopupMenuItemSize (

@@ -8,7 +8,7 @@
 class GlassMenuLnf : public vantor::LookAndFeel
 {
 public:
-    GlassMenuLnf() = default;
+    GlassMenuLnf();
     ~GlassMenuLnf() override = default;
 
     // Captures parentComponent and keeps its blurred copy as the backdrop of
@@ -29,21 +29,6 @@ public:
                                              int width,
                                              int height,
                                              const juce::PopupMenu::Options&) override;
-    void drawPopupMenuItem (juce::Graphics&,
-                            const juce::Rectangle<int>& area,
-                            bool isSeparator,
-                            bool isActive,
-                            bool isHighlighted,
-                            bool isTicked,
-                            bool hasSubMenu,
-                            const juce::String& text,
-                            const juce::String& shortcutKeyText,
-                            const juce::Drawable* icon,
-                            const juce::Colour* textColour) override;
-    void drawPopupMenuSectionHeader (juce::Graphics&,
-                                     const juce::Rectangle<int>& area,
-                                     const juce::String& sectionName) override;
-    juce::Font getPopupMenuFont() override;
     void getIdealPopupMenuItemSize (const juce::String& text,
                                     bool isSeparator,
                                     int standardMenuItemHeight,

@@ -46,7 +46,11 @@ LinearSliderMarks linearSliderMarks (juce::Slider& slider, float x, float width,
     return marks;
 }
 
-LookAndFeel::LookAndFeel() : palette (&themePalette)
+LookAndFeel::LookAndFeel() : LookAndFeel (plainMenuMetrics)
+{
+}
+
+LookAndFeel::LookAndFeel (const PopupMenuMetrics& metrics) : palette (&themePalette), menuMetrics (metrics)
 {
     applyThemeColours();
 }
@@ -181,6 +185,11 @@ void LookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int width, int hei
     drawGlassPanel (g, halfInsetBounds ((float) width, (float) height), 8.0f, juce::Colour (popupMenuColour), 0.9f);
 }
 
+juce::Font LookAndFeel::getPopupMenuFont()
+{
+    return makeThemeFont (menuMetrics.itemFontHeight, plainStyle);
+}
+
 void LookAndFeel::drawPopupMenuItem (juce::Graphics& g,
                                      const juce::Rectangle<int>& area,
                                      bool isSeparator,
@@ -193,30 +202,9 @@ void LookAndFeel::drawPopupMenuItem (juce::Graphics& g,
                                      const juce::Drawable*,
                                      const juce::Colour*)
 {
-    drawMenuItem (g, area, isSeparator, isActive, isHighlighted, isTicked, text, plainMenuMetrics);
-}
+    // Submenu arrows, shortcut texts, icons and items' own colours are not shown.
+    const auto& metrics = menuMetrics;
 
-void LookAndFeel::drawPopupMenuSectionHeader (juce::Graphics& g,
-                                              const juce::Rectangle<int>& area,
-                                              const juce::String& sectionName)
-{
-    drawMenuSectionHeader (g, area, sectionName, plainMenuMetrics);
-}
-
-juce::Font LookAndFeel::getPopupMenuFont()
-{
-    return makeThemeFont (13.0f, plainStyle);
-}
-
-void LookAndFeel::drawMenuItem (juce::Graphics& g,
-                                const juce::Rectangle<int>& area,
-                                bool isSeparator,
-                                bool isActive,
-                                bool isHighlighted,
-                                bool isTicked,
-                                const juce::String& text,
-                                const PopupMenuMetrics& metrics)
-{
     if (isSeparator)
     {
         const auto x0 = (float) area.getX() + metrics.separatorInset;
@@ -268,14 +256,13 @@ void LookAndFeel::drawMenuItem (juce::Graphics& g,
                 true);
 }
 
-void LookAndFeel::drawMenuSectionHeader (juce::Graphics& g,
-                                         const juce::Rectangle<int>& area,
-                                         const juce::String& sectionName,
-                                         const PopupMenuMetrics& metrics)
+void LookAndFeel::drawPopupMenuSectionHeader (juce::Graphics& g,
+                                              const juce::Rectangle<int>& area,
+                                              const juce::String& sectionName)
 {
-    const auto inset = metrics.headerTextInset;
+    const auto inset = menuMetrics.headerTextInset;
     g.setColour (juce::Colour (palette->secondaryText));
-    g.setFont (makeThemeFont (metrics.headerFontHeight, plainStyle));
+    g.setFont (makeThemeFont (menuMetrics.headerFontHeight, plainStyle));
     g.drawText (sectionName,
                 juce::Rectangle<int> (
                     area.getX() + inset, area.getY(), std::max (0, area.getWidth() - 2 * inset), area.getHeight()),

@@ -43,6 +43,9 @@ public:
     LookAndFeel();
     ~LookAndFeel() override = default;
 
+    // The theme with its popup menus drawn at the given sizes.
+    explicit LookAndFeel (const PopupMenuMetrics& menuMetrics);
+
     // Sets the theme's colour ids on this look-and-feel.
     void applyThemeColours();
 
@@ -105,18 +108,7 @@ public:
     // look-and-feel's whole life.
     const ThemePalette* const palette;
 
-protected:
-    void drawMenuItem (juce::Graphics&,
-                       const juce::Rectangle<int>& area,
-                       bool isSeparator,
-                       bool isActive,
-                       bool isHighlighted,
-                       bool isTicked,
-                       const juce::String& text,
-                       const PopupMenuMetrics&);
-    void drawMenuSectionHeader (juce::Graphics&,
-                                const juce::Rectangle<int>& area,
-                                const juce::String& sectionName,
-                                const PopupMenuMetrics&);
+private:
+    const PopupMenuMetrics menuMetrics;
 };
 } // namespace vantor

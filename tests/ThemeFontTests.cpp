@@ -11,6 +11,14 @@ bool mulishInstalled()
     return juce::Font::findAllTypefaceNames().contains ("Mulish");
 }
 
+struct FontCase
+{
+    const char* name;
+    juce::Font font;
+    float height;
+    bool bold;
+};
+
 constexpr const char* mulishMissing =
     "the typeface Mulish is not installed (run scripts/install-deps.sh, which installs it from "
     "@expo-google-fonts/mulish into a system font folder)";
@@ -58,15 +66,7 @@ TEST (LookAndFeelFonts, GettersGiveTheThemeSizesAndStyles)
     juce::ComboBox box;
     juce::Slider slider;
 
-    struct Case
-    {
-        const char* getter;
-        juce::Font font;
-        float height;
-        bool bold;
-    };
-
-    const Case cases[] = {
+    const FontCase cases[] = {
         {"getTextButtonFont", lnf.getTextButtonFont (button, 30), 12.5f, false},
         {"getComboBoxFont", lnf.getComboBoxFont (box), 12.5f, false},
         {"getAlertWindowFont", lnf.getAlertWindowFont(), 12.5f, false},
@@ -78,7 +78,7 @@ TEST (LookAndFeelFonts, GettersGiveTheThemeSizesAndStyles)
 
     for (const auto& c : cases)
     {
-        SCOPED_TRACE (c.getter);
+        SCOPED_TRACE (c.name);
         EXPECT_EQ (c.font.getTypefaceName(), "Mulish");
         EXPECT_FLOAT_EQ (c.font.getHeight(), c.height);
         EXPECT_EQ (c.font.isBold(), c.bold);
@@ -91,15 +91,8 @@ TEST (LookAndFeelFonts, LabelFontKeepsOnlyHeightAndBoldness)
 {
     vantor::LookAndFeel lnf;
 
-    struct Case
-    {
-        const char* name;
-        juce::Font labelFont;
-        float height;
-        bool bold;
-    };
-
-    const Case cases[] = {
+    // The fonts given to the label.
+    const FontCase cases[] = {
         {"theme plain", makeThemeFont (14.0f, juce::Font::plain), 14.0f, false},
         {"other typeface, italic", juce_compat::makeFont ("DejaVu Serif", 14.0f, juce::Font::italic), 14.0f, false},
         {"bold italic",
@@ -116,7 +109,7 @@ TEST (LookAndFeelFonts, LabelFontKeepsOnlyHeightAndBoldness)
     {
         SCOPED_TRACE (c.name);
         juce::Label label;
-        label.setFont (c.labelFont);
+        label.setFont (c.font);
         const auto font = lnf.getLabelFont (label);
         EXPECT_EQ (font.getTypefaceName(), "Mulish");
         EXPECT_FLOAT_EQ (font.getHeight(), c.height);
