@@ -224,3 +224,46 @@ TEST (GlassMenu, PlainThemeMenuItemsAndSeparators)
     render_test::save (menu, "plain_menu_background");
     EXPECT_TRUE (near (menu.getPixelAt (60, 40), juce::Colour (popupMenuColour).withAlpha (0.9f), 2));
 }
+
+TEST_F (GlassMenuFixture, RealMenuOpensInsideTheParentAsGlass)
+{
+    // The framework's own menu, opened from a button of the parent.
+    juce::TextButton target ("settings");
+    target.setBounds (702, 6, 28, 28);
+    parent.addAndMakeVisible (target);
+    parent.setLookAndFeel (&lnf);
+
+    juce::PopupMenu menu;
+    menu.setLookAndFeel (&lnf);
+    menu.addItem (3, "Shortcuts" + juce::String::charToString (0x2026));
+    menu.addSeparator();
+    menu.addItem (1, "Delete preset", false);
+
+    int result = -1;
+    // The window is made at once; without a focused window (headless) the
+    // framework closes it again on its first timer tick, so look at it now.
+    menu.showMenuAsync (lnf.getGlassMenuOptions (&target), [&result] (int chosen) { result = chosen; });
+
+    juce::Component* window = nullptr;
+
+    for (auto* child : parent.getChildren())
+        if (child != &target)
+            window = child;
+
+    ASSERT_NE (window, nullptr) << "the menu window is not a child of the parent";
+    EXPECT_TRUE (lnf.getBlurredSnapshot().isValid());
+
+    const auto snapshot = parent.createComponentSnapshot (parent.getLocalBounds(), true, 1.0f);
+    render_test::save (snapshot, "glass_menu_in_parent");
+    const auto menuArea = window->getBounds().reduced (12);
+    const auto plainParent = render_test::countNear (snapshot, menuArea, juce::Colour (0xff2040e0u), 6) +
+                             render_test::countNear (snapshot, menuArea, juce::Colour (0xffe02020u), 6);
+    EXPECT_EQ (plainParent, 0) << "the menu area shows the parent unfrosted";
+
+    juce::PopupMenu::dismissAllActiveMenus();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+    EXPECT_EQ (result, 0);
+
+    parent.setLookAndFeel (nullptr);
+    parent.removeAllChildren();
+}
