@@ -181,7 +181,9 @@ juce::Font LookAndFeel::getAlertWindowFont()
 //==============================================================================
 void LookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {
-    // Menu windows are not opaque: the framework clears them before painting.
+    // Filling with transparent would change no pixel, so nothing is cleared
+    // here: where the platform allows translucent windows, the framework
+    // clears the menu window before painting it.
     drawGlassPanel (g, halfInsetBounds ((float) width, (float) height), 8.0f, juce::Colour (popupMenuColour), 0.9f);
 }
 
@@ -203,12 +205,11 @@ void LookAndFeel::drawPopupMenuItem (juce::Graphics& g,
                                      const juce::Colour*)
 {
     // Submenu arrows, shortcut texts, icons and items' own colours are not shown.
-    const auto& metrics = menuMetrics;
 
     if (isSeparator)
     {
-        const auto x0 = (float) area.getX() + metrics.separatorInset;
-        const auto x1 = (float) area.getRight() - metrics.separatorInset;
+        const auto x0 = (float) area.getX() + menuMetrics.separatorInset;
+        const auto x1 = (float) area.getRight() - menuMetrics.separatorInset;
 
         if (x1 > x0)
         {
@@ -219,7 +220,7 @@ void LookAndFeel::drawPopupMenuItem (juce::Graphics& g,
         return;
     }
 
-    const auto inset = metrics.itemBackgroundInset;
+    const auto inset = menuMetrics.itemBackgroundInset;
     const juce::Rectangle<float> r ((float) (area.getX() + inset),
                                     (float) area.getY() + 0.5f,
                                     (float) std::max (0, area.getWidth() - 2 * inset),
@@ -229,7 +230,7 @@ void LookAndFeel::drawPopupMenuItem (juce::Graphics& g,
     if (isHighlighted && isActive)
     {
         g.setColour (juce::Colour (highlightedMenuItemColour));
-        g.fillRoundedRectangle (r, metrics.itemCornerSize);
+        g.fillRoundedRectangle (r, menuMetrics.itemCornerSize);
         textColour = juce::Colours::white;
     }
     else
@@ -237,16 +238,16 @@ void LookAndFeel::drawPopupMenuItem (juce::Graphics& g,
         if (isTicked)
         {
             g.setColour (juce::Colour (0x17ffffffu));
-            g.fillRoundedRectangle (r, metrics.itemCornerSize);
+            g.fillRoundedRectangle (r, menuMetrics.itemCornerSize);
         }
 
         textColour = isActive ? juce::Colour (palette->text)
                               : juce::Colour (palette->secondaryText).withAlpha ((juce::uint8) 0x99);
     }
 
-    const auto textInset = metrics.itemTextInset;
+    const auto textInset = menuMetrics.itemTextInset;
     g.setColour (textColour);
-    g.setFont (makeThemeFont (metrics.itemFontHeight, plainStyle));
+    g.setFont (makeThemeFont (menuMetrics.itemFontHeight, plainStyle));
     g.drawText (text,
                 juce::Rectangle<int> (area.getX() + textInset,
                                       area.getY(),
