@@ -157,19 +157,22 @@ void PannerComponent::updateSourceLevel (const juce::String& name, float value)
 {
     suppressCallbacks = true;
 
-    const auto levelDb = juce::jlimit (-90.0, 0.0, (double) value * panner::levelSpanDb - panner::levelSpanDb);
-    const auto pair = findPairIndex (name);
-    if (pair >= 0)
+    // A value that is not a number (a host can pass one on as a parameter value) writes nothing.
+    if (!std::isnan (value))
     {
-        for (const auto index : {pairs[(size_t) pair].leftIndex, pairs[(size_t) pair].rightIndex})
-            if (isValidSpeaker (index))
-                speakers[(size_t) index].level = levelDb;
-    }
-    else
-    {
+        const auto levelDb = juce::jlimit (-90.0, 0.0, (double) value * panner::levelSpanDb - panner::levelSpanDb);
+        const auto pair = findPairIndex (name);
         const auto speaker = findSpeakerIndex (name);
-        if (speaker >= 0)
+        if (pair >= 0)
+        {
+            for (const auto index : {pairs[(size_t) pair].leftIndex, pairs[(size_t) pair].rightIndex})
+                if (isValidSpeaker (index))
+                    speakers[(size_t) index].level = levelDb;
+        }
+        else if (speaker >= 0)
+        {
             speakers[(size_t) speaker].level = levelDb;
+        }
     }
 
     suppressCallbacks = false;
@@ -179,7 +182,7 @@ void PannerComponent::updateSourceLevel (const juce::String& name, float value)
 void PannerComponent::updatePairAngle (const juce::String& pairName, float value)
 {
     const auto pairIndex = findPairIndex (pairName);
-    if (pairIndex < 0)
+    if (pairIndex < 0 || !std::isfinite (value)) // an angle that is not a number writes nothing
         return;
 
     const auto& pair = pairs[(size_t) pairIndex];
@@ -200,7 +203,7 @@ void PannerComponent::pushMeterLevel (const juce::String& speakerName, float lin
     if (index < 0)
         return;
 
-    const auto peak = std::max (linearPeak, 0.0f);
+    const auto peak = linearPeak > 0.0f ? linearPeak : 0.0f; // not a number counts as silence
     const auto levelDb = peak > 0.0f ? std::max (20.0f * std::log10 (peak), -100.0f) : -100.0f;
     const auto target = juce::jlimit (0.0f, 1.0f, (levelDb - meterFloorDb) / -meterFloorDb);
 

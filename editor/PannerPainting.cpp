@@ -183,7 +183,8 @@ void PannerComponent::drawSourceDots (juce::Graphics& g, float cx, float cy, flo
         // Mid points to the front, a left-heavy side to the left; the side axis is stretched twice.
         const auto x = cx - 2.0f * scale * sourceDots[i].y;
         const auto y = cy - scale * sourceDots[i].x;
-        if (juce::square (x - cx) + juce::square (y - cy) > radiusSquared)
+        const auto inside = juce::square (x - cx) + juce::square (y - cy) <= radiusSquared; // false for NaN samples
+        if (!inside)
             continue;
 
         // A dot is about two pixels across, where a square of the disc's area looks the same as

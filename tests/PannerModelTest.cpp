@@ -1,5 +1,7 @@
 #include "PannerTestSupport.h"
 
+#include <limits>
+
 namespace
 {
 using PannerModel = PannerFixture;
@@ -91,6 +93,32 @@ TEST_F (PannerModel, ReportsLevelsAndAnglesAsNormalisedValues)
     EXPECT_FLOAT_EQ (panner.pairAngleNormalised (2), 0.5f);
     EXPECT_FLOAT_EQ (panner.pairAngleNormalised (5), 0.5f);
     EXPECT_FLOAT_EQ (panner.pairAngleNormalised (-1), 0.5f);
+}
+
+TEST_F (PannerModel, IgnoresValuesThatAreNotNumbers)
+{
+    const auto notANumber = std::numeric_limits<float>::quiet_NaN();
+    panner.updateSourceLevel ("L/R", notANumber);
+    panner.updateSourceLevel ("C", notANumber);
+    panner.updatePairAngle ("L/R", notANumber);
+    panner.updatePairAngle ("Ls/Rs", std::numeric_limits<float>::infinity());
+    EXPECT_DOUBLE_EQ (levelOf (panner, "R"), -20.0);
+    EXPECT_DOUBLE_EQ (levelOf (panner, "C"), -20.0);
+    EXPECT_DOUBLE_EQ (azimuthOf (panner, "R"), -30.0);
+    EXPECT_DOUBLE_EQ (azimuthOf (panner, "Ls"), 110.0);
+
+    // Out-of-range levels are limited instead.
+    panner.updateSourceLevel ("C", std::numeric_limits<float>::infinity());
+    EXPECT_DOUBLE_EQ (levelOf (panner, "C"), 0.0);
+
+    // A meter fed a value that is not a number falls as from silence and keeps working.
+    const auto meter = [&] { return panner.getSpeakers()[0].meter; };
+    panner.pushMeterLevel ("L", 1.0f);
+    panner.pushMeterLevel ("L", notANumber);
+    EXPECT_NEAR (meter(), 0.7f * 0.88f, 1.0e-6);
+    panner.pushMeterLevel ("L", 1.0f);
+    EXPECT_TRUE (std::isfinite (meter()));
+    EXPECT_GT (meter(), 0.7f * 0.88f);
 }
 
 TEST_F (PannerModel, SkipsEmptyCallbacks)
