@@ -17,10 +17,11 @@ inline juce::Font makeFont (const juce::String& typefaceName, float height, int 
 #endif
 }
 
-// The advance width of a text set in a font.
+// The advance width of a text set in a font: from JUCE 8.0.2 on through
+// GlyphArrangement's static measure, which replaces Font's own.
 inline float stringWidth (const juce::Font& font, const juce::String& text)
 {
-#if JUCE_MAJOR_VERSION >= 8
+#if JUCE_VERSION >= 0x080002
     return juce::GlyphArrangement::getStringWidth (font, text);
 #else
     return font.getStringWidthFloat (text);

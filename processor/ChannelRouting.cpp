@@ -4,52 +4,35 @@ namespace
 {
 using ChannelType = juce::AudioChannelSet::ChannelType;
 
-juce::AudioChannelSet makeSet (std::initializer_list<ChannelType> types)
+juce::AudioChannelSet withChannels (juce::AudioChannelSet set, std::initializer_list<ChannelType> types)
 {
-    juce::AudioChannelSet set;
     for (auto type : types)
         set.addChannel (type);
     return set;
 }
 
+juce::AudioChannelSet makeSet (std::initializer_list<ChannelType> types)
+{
+    return withChannels ({}, types);
+}
+
 juce::AudioChannelSet layoutSet (OutputLayoutKind kind, bool sidePairFor51 = false)
 {
     using S = juce::AudioChannelSet;
+    const auto set71 = makeSet ({S::left,
+                                 S::right,
+                                 S::centre,
+                                 S::LFE,
+                                 S::leftSurroundSide,
+                                 S::rightSurroundSide,
+                                 S::leftSurroundRear,
+                                 S::rightSurroundRear});
     switch (kind)
     {
         case Layout714:
-            return makeSet ({S::left,
-                             S::right,
-                             S::centre,
-                             S::LFE,
-                             S::leftSurroundSide,
-                             S::rightSurroundSide,
-                             S::leftSurroundRear,
-                             S::rightSurroundRear,
-                             S::topFrontLeft,
-                             S::topFrontRight,
-                             S::topRearLeft,
-                             S::topRearRight});
-        case Layout712:
-            return makeSet ({S::left,
-                             S::right,
-                             S::centre,
-                             S::LFE,
-                             S::leftSurroundSide,
-                             S::rightSurroundSide,
-                             S::leftSurroundRear,
-                             S::rightSurroundRear,
-                             S::topSideLeft,
-                             S::topSideRight});
-        case Layout71:
-            return makeSet ({S::left,
-                             S::right,
-                             S::centre,
-                             S::LFE,
-                             S::leftSurroundSide,
-                             S::rightSurroundSide,
-                             S::leftSurroundRear,
-                             S::rightSurroundRear});
+            return withChannels (set71, {S::topFrontLeft, S::topFrontRight, S::topRearLeft, S::topRearRight});
+        case Layout712: return withChannels (set71, {S::topSideLeft, S::topSideRight});
+        case Layout71: return set71;
         case Layout51:
             return sidePairFor51
                        ? makeSet ({S::left, S::right, S::centre, S::LFE, S::leftSurroundSide, S::rightSurroundSide})

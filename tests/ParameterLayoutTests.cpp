@@ -18,26 +18,26 @@ struct ExpectedParameter
 
 // The parameters in the order the host sees them.
 const ExpectedParameter expectedParameters[] = {
-    { "ui_spread", "Divergence", "Global", -90, 90, 0, 0, "" },
-    { "ui_tilt", "Tilt", "Global", -1, 1, 0, 0, "" },
-    { "keep_LR", "Keep L/R", "Global", 0, 1, 1, 1, "" },
-    { "Correl-LR", "L/R Correlation", "Front", 0, 1, 0, 0.5f, "" },
-    { "weight-LR", "L/R Weight", "Front", -70, 0, 0, 0, "dB" },
-    { "weight-C", "Center Weight", "Front", -70, 0, 0, -8, "dB" },
-    { "Correl-LsRs", "Ls/Rs Correlation", "Surround", 0, 1, 0, 0.75f, "" },
-    { "weight-LsRs", "Ls/Rs Weight", "Surround", -70, 0, 0, -3, "dB" },
-    { "Correl-LrsRrs", "Lrs/Rrs Correlation", "Surround", 0, 1, 0, 0.91111112f, "" },
-    { "weight-LrsRrs", "Lrs/Rrs Weight", "Surround", -70, 0, 0, -70, "dB" },
-    { "height_level", "Height Level", "Height", -70, 0, 0, -25, "dB" },
-    { "ambiance", "Ambiance", "Height", 0, 1, 0, 0.5f, "" },
-    { "Correl-LtfRtf", "Ltf/Rtf Correlation", "Height", 0, 1, 0, 0.25f, "" },
-    { "weight-LtfRtf", "Ltf/Rtf Weight", "Height", -70, 0, 0, -70, "dB" },
-    { "Correl-LtbRtb", "Ltb/Rtb Correlation", "Height", 0, 1, 0, 0.75f, "" },
-    { "weight-LtbRtb", "Ltb/Rtb Weight", "Height", -70, 0, 0, -70, "dB" },
-    { "lfe_freq", "Cutoff", "LFE", 40, 140, 0, 80, "Hz" },
-    { "lfe_gain", "Gain", "LFE", -70, 10, 0, -10, "dB" },
-    { "lfe_mode", "Mode", "LFE", 0, 2, 1, 0, "" },
-    { "out_gain", "Output", "Output", -24, 6, 0, 0, "dB" },
+    {"ui_spread", "Divergence", "Global", -90, 90, 0, 0, ""},
+    {"ui_tilt", "Tilt", "Global", -1, 1, 0, 0, ""},
+    {"keep_LR", "Keep L/R", "Global", 0, 1, 1, 1, ""},
+    {"Correl-LR", "L/R Correlation", "Front", 0, 1, 0, 0.5f, ""},
+    {"weight-LR", "L/R Weight", "Front", -70, 0, 0, 0, "dB"},
+    {"weight-C", "Center Weight", "Front", -70, 0, 0, -8, "dB"},
+    {"Correl-LsRs", "Ls/Rs Correlation", "Surround", 0, 1, 0, 0.75f, ""},
+    {"weight-LsRs", "Ls/Rs Weight", "Surround", -70, 0, 0, -3, "dB"},
+    {"Correl-LrsRrs", "Lrs/Rrs Correlation", "Surround", 0, 1, 0, 0.91111112f, ""},
+    {"weight-LrsRrs", "Lrs/Rrs Weight", "Surround", -70, 0, 0, -70, "dB"},
+    {"height_level", "Height Level", "Height", -70, 0, 0, -25, "dB"},
+    {"ambiance", "Ambiance", "Height", 0, 1, 0, 0.5f, ""},
+    {"Correl-LtfRtf", "Ltf/Rtf Correlation", "Height", 0, 1, 0, 0.25f, ""},
+    {"weight-LtfRtf", "Ltf/Rtf Weight", "Height", -70, 0, 0, -70, "dB"},
+    {"Correl-LtbRtb", "Ltb/Rtb Correlation", "Height", 0, 1, 0, 0.75f, ""},
+    {"weight-LtbRtb", "Ltb/Rtb Weight", "Height", -70, 0, 0, -70, "dB"},
+    {"lfe_freq", "Cutoff", "LFE", 40, 140, 0, 80, "Hz"},
+    {"lfe_gain", "Gain", "LFE", -70, 10, 0, -10, "dB"},
+    {"lfe_mode", "Mode", "LFE", 0, 2, 1, 0, ""},
+    {"out_gain", "Output", "Output", -24, 6, 0, 0, "dB"},
 };
 
 juce::String groupNameOf (const juce::AudioProcessor& processor, const juce::AudioProcessorParameter* parameter)
@@ -92,9 +92,12 @@ TEST (ParameterLayout, GroupsAreSixFlatGroupsInOrder)
 {
     SimpleGainAudioProcessor processor;
     const auto groups = processor.getParameterTree().getSubgroups (false);
-    const std::pair<const char*, const char*> expected[] = { { "grp_global", "Global" }, { "grp_front", "Front" },
-                                                             { "grp_surround", "Surround" }, { "grp_height", "Height" },
-                                                             { "grp_lfe", "LFE" },         { "grp_output", "Output" } };
+    const std::pair<const char*, const char*> expected[] = {{"grp_global", "Global"},
+                                                            {"grp_front", "Front"},
+                                                            {"grp_surround", "Surround"},
+                                                            {"grp_height", "Height"},
+                                                            {"grp_lfe", "LFE"},
+                                                            {"grp_output", "Output"}};
     ASSERT_EQ (groups.size(), 6);
     for (int i = 0; i < groups.size(); ++i)
     {
@@ -115,9 +118,12 @@ TEST (ParameterLayout, LrsRrsCorrelationDefaultsToNearestFloatOf164Degrees)
 TEST (ParameterLayout, NormalisedValuesMapLinearlyAndSteppedOnesSnap)
 {
     SimpleGainAudioProcessor processor;
-    const std::pair<const char*, float> middles[] = { { "ui_spread", 0.0f }, { "weight-LR", -35.0f },
-                                                      { "lfe_freq", 90.0f }, { "lfe_gain", -30.0f },
-                                                      { "out_gain", -9.0f }, { "ambiance", 0.5f } };
+    const std::pair<const char*, float> middles[] = {{"ui_spread", 0.0f},
+                                                     {"weight-LR", -35.0f},
+                                                     {"lfe_freq", 90.0f},
+                                                     {"lfe_gain", -30.0f},
+                                                     {"out_gain", -9.0f},
+                                                     {"ambiance", 0.5f}};
     for (const auto& [id, middle] : middles)
     {
         auto* parameter = processor.parameters.getParameter (id);
@@ -126,8 +132,12 @@ TEST (ParameterLayout, NormalisedValuesMapLinearlyAndSteppedOnesSnap)
     }
 
     const std::tuple<const char*, float, float> snaps[] = {
-        { "keep_LR", 0.3f, 0.0f }, { "keep_LR", 0.6f, 1.0f }, { "lfe_mode", 0.2f, 0.0f },
-        { "lfe_mode", 0.3f, 1.0f }, { "lfe_mode", 0.7f, 1.0f }, { "lfe_mode", 0.8f, 2.0f },
+        {"keep_LR", 0.3f, 0.0f},
+        {"keep_LR", 0.6f, 1.0f},
+        {"lfe_mode", 0.2f, 0.0f},
+        {"lfe_mode", 0.3f, 1.0f},
+        {"lfe_mode", 0.7f, 1.0f},
+        {"lfe_mode", 0.8f, 2.0f},
     };
     for (const auto& [id, normalised, snapped] : snaps)
     {

@@ -27,16 +27,32 @@ TEST (PluginHost, ShowsTwentyParametersInOrderThenTheWrapperBypass)
     const auto& parameters = plugin->getParameters();
     ASSERT_EQ (parameters.size(), ParameterIds::count + 1);
 
-    const char* names[] = { "Divergence",          "Tilt",           "Keep L/R",           "L/R Correlation",
-                            "L/R Weight",          "Center Weight",  "Ls/Rs Correlation",  "Ls/Rs Weight",
-                            "Lrs/Rrs Correlation", "Lrs/Rrs Weight", "Height Level",       "Ambiance",
-                            "Ltf/Rtf Correlation", "Ltf/Rtf Weight", "Ltb/Rtb Correlation", "Ltb/Rtb Weight",
-                            "Cutoff",              "Gain",           "Mode",               "Output" };
-    const char* labels[] = { "", "", "", "", "dB", "dB", "", "dB", "", "dB", "dB", "", "", "dB", "", "dB", "Hz", "dB", "", "dB" };
+    const char* names[] = {"Divergence",
+                           "Tilt",
+                           "Keep L/R",
+                           "L/R Correlation",
+                           "L/R Weight",
+                           "Center Weight",
+                           "Ls/Rs Correlation",
+                           "Ls/Rs Weight",
+                           "Lrs/Rrs Correlation",
+                           "Lrs/Rrs Weight",
+                           "Height Level",
+                           "Ambiance",
+                           "Ltf/Rtf Correlation",
+                           "Ltf/Rtf Weight",
+                           "Ltb/Rtb Correlation",
+                           "Ltb/Rtb Weight",
+                           "Cutoff",
+                           "Gain",
+                           "Mode",
+                           "Output"};
+    const char* labels[] = {"",   "", "", "",   "dB", "dB", "",   "dB", "", "dB",
+                            "dB", "", "", "dB", "",   "dB", "Hz", "dB", "", "dB"};
     // Defaults as 0..1 of each range.
-    const float defaults[] = { 0.5f,         0.5f,         1.0f,  0.5f, 1.0f, 62.0f / 70.0f, 0.75f,         67.0f / 70.0f,
-                               164.0f / 180, 0.0f,         45.0f / 70.0f, 0.5f, 0.25f, 0.0f, 0.75f, 0.0f, 0.4f, 0.75f, 0.0f,
-                               0.8f };
+    const float defaults[] = {0.5f,          0.5f,         1.0f, 0.5f,          1.0f, 62.0f / 70.0f, 0.75f,
+                              67.0f / 70.0f, 164.0f / 180, 0.0f, 45.0f / 70.0f, 0.5f, 0.25f,         0.0f,
+                              0.75f,         0.0f,         0.4f, 0.75f,         0.0f, 0.8f};
 
     for (int index = 0; index < ParameterIds::count; ++index)
     {
@@ -70,15 +86,15 @@ TEST (PluginHost, AcceptsAndRefusesLayoutsAsTheProcessorDoes)
         bool accepted;
     };
     const Case cases[] = {
-        { "stereo -> 7.1.4", Set::stereo(), Set::create7point1point4(), true },
-        { "stereo -> 7.1.2", Set::stereo(), Set::create7point1point2(), true },
-        { "stereo -> 7.1", Set::stereo(), Set::create7point1(), true },
-        { "stereo -> 5.1", Set::stereo(), Set::create5point1(), true },
-        { "7.1.2 -> 7.1.2", Set::create7point1point2(), Set::create7point1point2(), true },
-        { "stereo -> stereo", Set::stereo(), Set::stereo(), false },
-        { "mono -> 7.1.4", Set::mono(), Set::create7point1point4(), false },
-        { "7.1 -> 7.1.4", Set::create7point1(), Set::create7point1point4(), false },
-        { "stereo -> 9.1.6", Set::stereo(), Set::create9point1point6(), false },
+        {"stereo -> 7.1.4", Set::stereo(), Set::create7point1point4(), true},
+        {"stereo -> 7.1.2", Set::stereo(), Set::create7point1point2(), true},
+        {"stereo -> 7.1", Set::stereo(), Set::create7point1(), true},
+        {"stereo -> 5.1", Set::stereo(), Set::create5point1(), true},
+        {"7.1.2 -> 7.1.2", Set::create7point1point2(), Set::create7point1point2(), true},
+        {"stereo -> stereo", Set::stereo(), Set::stereo(), false},
+        {"mono -> 7.1.4", Set::mono(), Set::create7point1point4(), false},
+        {"7.1 -> 7.1.4", Set::create7point1(), Set::create7point1point4(), false},
+        {"stereo -> 9.1.6", Set::stereo(), Set::create9point1point6(), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ (plugin->checkBusesLayoutSupported (layoutOf (c.input, c.output)), c.accepted) << c.what;
@@ -109,7 +125,8 @@ TEST (PluginHost, ProcessesABlockIntoEveryOutputChannel)
         for (int i = 0; i < 512; ++i)
         {
             const auto sample = buffer.getSample (channel, i);
-            ASSERT_TRUE (std::isfinite (sample) && std::abs (sample) <= 4.0f) << "channel " << channel << " sample " << i;
+            ASSERT_TRUE (std::isfinite (sample) && std::abs (sample) <= 4.0f)
+                << "channel " << channel << " sample " << i;
         }
 
     plugin->releaseResources();

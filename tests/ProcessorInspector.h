@@ -8,12 +8,30 @@
 class ProcessorInspector
 {
 public:
-    static OutputLayoutKind layoutKind (const SimpleGainAudioProcessor& p) { return p.layoutKind; }
-    static std::array<std::int32_t, numOutputSlots> outputMap (const SimpleGainAudioProcessor& p) { return p.outputMap; }
-    static int inputLeftIndex (const SimpleGainAudioProcessor& p) { return p.inputLeftIndex; }
-    static int inputRightIndex (const SimpleGainAudioProcessor& p) { return p.inputRightIndex; }
-    static int cachedNumInputs (const SimpleGainAudioProcessor& p) { return p.cachedNumInputs; }
-    static int cachedNumOutputs (const SimpleGainAudioProcessor& p) { return p.cachedNumOutputs; }
+    static OutputLayoutKind layoutKind (const SimpleGainAudioProcessor& p)
+    {
+        return p.layoutKind;
+    }
+    static std::array<std::int32_t, numOutputSlots> outputMap (const SimpleGainAudioProcessor& p)
+    {
+        return p.outputMap;
+    }
+    static int inputLeftIndex (const SimpleGainAudioProcessor& p)
+    {
+        return p.inputLeftIndex;
+    }
+    static int inputRightIndex (const SimpleGainAudioProcessor& p)
+    {
+        return p.inputRightIndex;
+    }
+    static int cachedNumInputs (const SimpleGainAudioProcessor& p)
+    {
+        return p.cachedNumInputs;
+    }
+    static int cachedNumOutputs (const SimpleGainAudioProcessor& p)
+    {
+        return p.cachedNumOutputs;
+    }
 };
 
 // A processor run on a layout of the host's choosing, whether or not the
@@ -21,7 +39,10 @@ public:
 class ForcedLayoutProcessor : public SimpleGainAudioProcessor
 {
 public:
-    bool isBusesLayoutSupported (const BusesLayout&) const override { return true; }
+    bool isBusesLayoutSupported (const BusesLayout&) const override
+    {
+        return true;
+    }
 };
 
 // Constructs a processor as the given format wrapper would.

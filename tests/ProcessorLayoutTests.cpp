@@ -15,17 +15,39 @@ Set makeSet (std::initializer_list<Set::ChannelType> types)
     return set;
 }
 
-const Set set714 = makeSet ({ Set::left, Set::right, Set::centre, Set::LFE, Set::leftSurroundSide,
-                              Set::rightSurroundSide, Set::leftSurroundRear, Set::rightSurroundRear,
-                              Set::topFrontLeft, Set::topFrontRight, Set::topRearLeft, Set::topRearRight });
-const Set set712 = makeSet ({ Set::left, Set::right, Set::centre, Set::LFE, Set::leftSurroundSide,
-                              Set::rightSurroundSide, Set::leftSurroundRear, Set::rightSurroundRear,
-                              Set::topSideLeft, Set::topSideRight });
-const Set set71 = makeSet ({ Set::left, Set::right, Set::centre, Set::LFE, Set::leftSurroundSide,
-                             Set::rightSurroundSide, Set::leftSurroundRear, Set::rightSurroundRear });
-const Set set51 = makeSet ({ Set::left, Set::right, Set::centre, Set::LFE, Set::leftSurround, Set::rightSurround });
+const Set set714 = makeSet ({Set::left,
+                             Set::right,
+                             Set::centre,
+                             Set::LFE,
+                             Set::leftSurroundSide,
+                             Set::rightSurroundSide,
+                             Set::leftSurroundRear,
+                             Set::rightSurroundRear,
+                             Set::topFrontLeft,
+                             Set::topFrontRight,
+                             Set::topRearLeft,
+                             Set::topRearRight});
+const Set set712 = makeSet ({Set::left,
+                             Set::right,
+                             Set::centre,
+                             Set::LFE,
+                             Set::leftSurroundSide,
+                             Set::rightSurroundSide,
+                             Set::leftSurroundRear,
+                             Set::rightSurroundRear,
+                             Set::topSideLeft,
+                             Set::topSideRight});
+const Set set71 = makeSet ({Set::left,
+                            Set::right,
+                            Set::centre,
+                            Set::LFE,
+                            Set::leftSurroundSide,
+                            Set::rightSurroundSide,
+                            Set::leftSurroundRear,
+                            Set::rightSurroundRear});
+const Set set51 = makeSet ({Set::left, Set::right, Set::centre, Set::LFE, Set::leftSurround, Set::rightSurround});
 const Set set51Side =
-    makeSet ({ Set::left, Set::right, Set::centre, Set::LFE, Set::leftSurroundSide, Set::rightSurroundSide });
+    makeSet ({Set::left, Set::right, Set::centre, Set::LFE, Set::leftSurroundSide, Set::rightSurroundSide});
 
 juce::AudioProcessor::BusesLayout layoutOf (const Set& input, const Set& output)
 {
@@ -51,22 +73,22 @@ TEST (ProcessorLayout, AcceptsStereoOrMatchingInputForTheFiveOutputSets)
         bool accepted;
     };
     const Case cases[] = {
-        { "stereo -> 7.1.4", Set::stereo(), set714, true },
-        { "stereo -> 7.1.2", Set::stereo(), set712, true },
-        { "7.1.2 -> 7.1.2", set712, set712, true },
-        { "stereo -> 7.1", Set::stereo(), set71, true },
-        { "stereo -> 5.1", Set::stereo(), set51, true },
-        { "stereo -> 5.1 side", Set::stereo(), set51Side, true },
-        { "5.1 side -> 5.1 side", set51Side, set51Side, true },
-        { "7.1.4 -> 7.1.4", set714, set714, true },
-        { "stereo -> stereo", Set::stereo(), Set::stereo(), false },
-        { "mono -> 7.1.4", Set::mono(), set714, false },
-        { "7.1 -> 7.1.4", set71, set714, false },
-        { "5.1 -> 5.1 side", set51, set51Side, false },
-        { "disabled -> 7.1.4", Set::disabled(), set714, false },
-        { "stereo -> 6.1", Set::stereo(), Set::create6point1(), false },
-        { "stereo -> 9.1.6", Set::stereo(), Set::create9point1point6(), false },
-        { "stereo -> 7.1.4 discrete", Set::stereo(), Set::discreteChannels (12), false },
+        {"stereo -> 7.1.4", Set::stereo(), set714, true},
+        {"stereo -> 7.1.2", Set::stereo(), set712, true},
+        {"7.1.2 -> 7.1.2", set712, set712, true},
+        {"stereo -> 7.1", Set::stereo(), set71, true},
+        {"stereo -> 5.1", Set::stereo(), set51, true},
+        {"stereo -> 5.1 side", Set::stereo(), set51Side, true},
+        {"5.1 side -> 5.1 side", set51Side, set51Side, true},
+        {"7.1.4 -> 7.1.4", set714, set714, true},
+        {"stereo -> stereo", Set::stereo(), Set::stereo(), false},
+        {"mono -> 7.1.4", Set::mono(), set714, false},
+        {"7.1 -> 7.1.4", set71, set714, false},
+        {"5.1 -> 5.1 side", set51, set51Side, false},
+        {"disabled -> 7.1.4", Set::disabled(), set714, false},
+        {"stereo -> 6.1", Set::stereo(), Set::create6point1(), false},
+        {"stereo -> 9.1.6", Set::stereo(), Set::create9point1point6(), false},
+        {"stereo -> 7.1.4 discrete", Set::stereo(), Set::discreteChannels (12), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ (processor.checkBusesLayoutSupported (layoutOf (c.input, c.output)), c.accepted) << c.what;
@@ -96,16 +118,16 @@ TEST (ProcessorLayout, ChannelMapsFollowLayoutAndWrapper)
     const auto vst3 = W::wrapperType_VST3;
     const auto aax = W::wrapperType_AAX;
     const Case cases[] = {
-        { "7.1.4", set714, vst3, Layout714, { 0, 1, 2, 3, 10, 11, 4, 5, 6, 7, 8, 9 } },
-        { "7.1.4", set714, aax, Layout714, { 0, 1, 2, 3, 4, 5, 10, 11, 6, 7, 8, 9 } },
-        { "7.1.2", set712, vst3, Layout712, { 0, 1, 2, 3, 6, 7, 4, 5, 8, 9, -1, -1 } },
-        { "7.1.2", set712, aax, Layout712, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -1 } },
-        { "7.1", set71, vst3, Layout71, { 0, 1, 2, 3, 6, 7, 4, 5, -1, -1, -1, -1 } },
-        { "7.1", set71, aax, Layout71, { 0, 1, 2, 3, 4, 5, 6, 7, -1, -1, -1, -1 } },
-        { "5.1", set51, vst3, Layout51, { 0, 1, 2, 3, 4, 5, -1, -1, -1, -1, -1, -1 } },
-        { "5.1", set51, aax, Layout51, { 0, 1, 2, 3, 4, 5, -1, -1, -1, -1, -1, -1 } },
-        { "5.1 side", set51Side, vst3, Layout51, { 0, 1, 2, 3, 4, 5, -1, -1, -1, -1, -1, -1 } },
-        { "5.1 side", set51Side, aax, Layout51, { 0, 1, 2, 3, 4, 5, -1, -1, -1, -1, -1, -1 } },
+        {"7.1.4", set714, vst3, Layout714, {0, 1, 2, 3, 10, 11, 4, 5, 6, 7, 8, 9}},
+        {"7.1.4", set714, aax, Layout714, {0, 1, 2, 3, 4, 5, 10, 11, 6, 7, 8, 9}},
+        {"7.1.2", set712, vst3, Layout712, {0, 1, 2, 3, 6, 7, 4, 5, 8, 9, -1, -1}},
+        {"7.1.2", set712, aax, Layout712, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -1}},
+        {"7.1", set71, vst3, Layout71, {0, 1, 2, 3, 6, 7, 4, 5, -1, -1, -1, -1}},
+        {"7.1", set71, aax, Layout71, {0, 1, 2, 3, 4, 5, 6, 7, -1, -1, -1, -1}},
+        {"5.1", set51, vst3, Layout51, {0, 1, 2, 3, 4, 5, -1, -1, -1, -1, -1, -1}},
+        {"5.1", set51, aax, Layout51, {0, 1, 2, 3, 4, 5, -1, -1, -1, -1, -1, -1}},
+        {"5.1 side", set51Side, vst3, Layout51, {0, 1, 2, 3, 4, 5, -1, -1, -1, -1, -1, -1}},
+        {"5.1 side", set51Side, aax, Layout51, {0, 1, 2, 3, 4, 5, -1, -1, -1, -1, -1, -1}},
     };
 
     for (const auto& c : cases)
@@ -134,14 +156,14 @@ TEST (ProcessorLayout, ForcedLayoutsStillGiveDefinedMaps)
         Map map;
         int left, right;
     };
-    const Map none { -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 };
+    const Map none{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     const Case cases[] = {
-        { "stereo out", Set::stereo(), Set::stereo(), { 0, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 }, 0, 1 },
-        { "four channels out", Set::stereo(), Set::quadraphonic(), none, 0, 1 },
-        { "mono out", Set::stereo(), Set::mono(), none, 0, 1 },
-        { "mono centre in", Set::mono(), set714, { 0, 1, 2, 3, 10, 11, 4, 5, 6, 7, 8, 9 }, 0, 0 },
-        { "7.1.4 in", set714, set714, { 0, 1, 2, 3, 10, 11, 4, 5, 6, 7, 8, 9 }, 0, 1 },
-        { "6.1 music out", Set::stereo(), Set::create6point1Music(), { 0, 1, -1, 2, -1, -1, 5, 6, -1, -1, -1, -1 }, 0, 1 },
+        {"stereo out", Set::stereo(), Set::stereo(), {0, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}, 0, 1},
+        {"four channels out", Set::stereo(), Set::quadraphonic(), none, 0, 1},
+        {"mono out", Set::stereo(), Set::mono(), none, 0, 1},
+        {"mono centre in", Set::mono(), set714, {0, 1, 2, 3, 10, 11, 4, 5, 6, 7, 8, 9}, 0, 0},
+        {"7.1.4 in", set714, set714, {0, 1, 2, 3, 10, 11, 4, 5, 6, 7, 8, 9}, 0, 1},
+        {"6.1 music out", Set::stereo(), Set::create6point1Music(), {0, 1, -1, 2, -1, -1, 5, 6, -1, -1, -1, -1}, 0, 1},
     };
 
     for (const auto& c : cases)
@@ -168,7 +190,7 @@ TEST (ProcessorLayout, FirstBlockWithoutPrepareBuildsTheMaps)
 
     EXPECT_EQ (ProcessorInspector::cachedNumInputs (*processor), 2);
     EXPECT_EQ (ProcessorInspector::cachedNumOutputs (*processor), 12);
-    EXPECT_EQ (ProcessorInspector::outputMap (*processor), (Map { 0, 1, 2, 3, 10, 11, 4, 5, 6, 7, 8, 9 }));
+    EXPECT_EQ (ProcessorInspector::outputMap (*processor), (Map{0, 1, 2, 3, 10, 11, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST (ProcessorLayout, SimpleOverrides)

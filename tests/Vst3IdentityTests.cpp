@@ -17,20 +17,46 @@ std::array<unsigned char, 16> classId (uint32 l1, uint32 l2)
 {
 #if COM_COMPATIBLE
     // Windows: l1 and both halves of l2 least significant byte first.
-    return { (unsigned char) l1,         (unsigned char) (l1 >> 8),  (unsigned char) (l1 >> 16),
-             (unsigned char) (l1 >> 24), (unsigned char) (l2 >> 16), (unsigned char) (l2 >> 24),
-             (unsigned char) l2,         (unsigned char) (l2 >> 8),  'V', 'n', 'T', 'r', 'V', 'T', 'U', 'P' };
+    return {(unsigned char) l1,
+            (unsigned char) (l1 >> 8),
+            (unsigned char) (l1 >> 16),
+            (unsigned char) (l1 >> 24),
+            (unsigned char) (l2 >> 16),
+            (unsigned char) (l2 >> 24),
+            (unsigned char) l2,
+            (unsigned char) (l2 >> 8),
+            'V',
+            'n',
+            'T',
+            'r',
+            'V',
+            'T',
+            'U',
+            'P'};
 #else
     // Elsewhere the SDK keeps every word most significant byte first.
-    return { (unsigned char) (l1 >> 24), (unsigned char) (l1 >> 16), (unsigned char) (l1 >> 8),
-             (unsigned char) l1,         (unsigned char) (l2 >> 24), (unsigned char) (l2 >> 16),
-             (unsigned char) (l2 >> 8),  (unsigned char) l2,         'V', 'n', 'T', 'r', 'V', 'T', 'U', 'P' };
+    return {(unsigned char) (l1 >> 24),
+            (unsigned char) (l1 >> 16),
+            (unsigned char) (l1 >> 8),
+            (unsigned char) l1,
+            (unsigned char) (l2 >> 24),
+            (unsigned char) (l2 >> 16),
+            (unsigned char) (l2 >> 8),
+            (unsigned char) l2,
+            'V',
+            'n',
+            'T',
+            'r',
+            'V',
+            'T',
+            'U',
+            'P'};
 #endif
 }
 
 std::array<unsigned char, 16> bytesOf (const TUID id)
 {
-    std::array<unsigned char, 16> bytes {};
+    std::array<unsigned char, 16> bytes{};
     std::memcpy (bytes.data(), id, 16);
     return bytes;
 }
@@ -93,8 +119,7 @@ protected:
 
 TEST_F (Vst3Module, FactoryInformation)
 {
-    PFactoryInfo info;
-    std::memset (&info, 0x55, sizeof (info));
+    PFactoryInfo info ("stale vendor", "stale url", "stale email", 0x55);
     ASSERT_EQ (factory->getFactoryInfo (&info), kResultOk);
     EXPECT_STREQ (info.vendor, "Vantor Audio");
     EXPECT_STREQ (info.url, "https://www.vantoraudio.com");
@@ -114,8 +139,8 @@ TEST_F (Vst3Module, TwoClassesWithIdsFromTheCodes)
         const char* category;
         std::array<unsigned char, 16> id;
     };
-    const Expected expected[] = { { "Audio Module Class", classId (0xABCDEF01, 0x9182FAEB) },
-                                  { "Component Controller Class", classId (0xABCDEF01, 0x1234ABCD) } };
+    const Expected expected[] = {{"Audio Module Class", classId (0xABCDEF01, 0x9182FAEB)},
+                                 {"Component Controller Class", classId (0xABCDEF01, 0x1234ABCD)}};
 
     for (int32 index = 0; index < 2; ++index)
     {

@@ -1,0 +1,101 @@
+#include "AaxComponentDescription.h"
+
+#include "AaxExceptions.h"
+#include "AaxIdentity.h"
+#include "AaxMeters.h"
+#include "AaxPluginIds.h"
+#include "AaxStemFormats.h"
+
+#include <limits>
+
+namespace vantor::aax
+{
+namespace
+{
+// The framework's render callback runs the instance's processor; the AAX
+// layer never renders, so the procedure only stands in for it.
+void renderInstances (void* const[], const void*)
+{
+}
+
+StemFormat stemFormatOf (const juce::AudioChannelSet& set)
+{
+    return stemFormatForChannelSet (set).value_or (std::numeric_limits<StemFormat>::max());
+}
+
+// Placeholder field for a context entry the plug-in does not use: the
+// context may have no gaps.
+void addPlaceholder (AAX_IComponentDescriptor& component, FieldIndex field)
+{
+    component.addPrivateData (field, (std::int32_t) sizeof (std::uintptr_t));
+}
+
+void addFields (AAX_IComponentDescriptor& component, const juce::AudioProcessor& processor, int numMeters)
+{
+    component.addAudioIn (ContextField::inputChannels);
+    component.addAudioOut (ContextField::outputChannels);
+    component.addAudioBufferLength (ContextField::bufferLength);
+    component.addDataInPort (ContextField::bypass, sizeof (std::int32_t), dataInPortTypeBuffered);
+
+    if (processor.acceptsMidi() || processor.isMidiEffect())
+        component.addMidiNode (ContextField::midiNodeIn, MidiNodeType::localInput, Identity::pluginName, 0xffff);
+
+    if (processor.producesMidi() || processor.isMidiEffect())
+    {
+        const auto name = std::string (Identity::pluginName) + " Out";
+        component.addMidiNode (ContextField::midiNodeOut, MidiNodeType::localOutput, name.c_str(), 0xffff);
+    }
+
+    component.addPrivateData (ContextField::pluginInstance, (std::int32_t) sizeof (void*));
+    component.addPrivateData (ContextField::preparedFlag, (std::int32_t) sizeof (std::int32_t));
+
+    if (numMeters > 0)
+    {
+        const auto ids = meterIds (numMeters);
+        component.addMeters (ContextField::meterTaps, ids.data(), (std::uint32_t) ids.size());
+    }
+    else
+    {
+        addPlaceholder (component, ContextField::meterTaps);
+    }
+}
+
+AAX_IPropertyMap& addProperties (AAX_IComponentDescriptor& component,
+                                 const juce::AudioProcessor::BusesLayout& layout,
+                                 const juce::AudioProcessor& processor)
+{
+    auto* properties = component.newPropertyMap();
+    if (properties == nullptr)
+        throw AaxResultError (AAX_ERROR_NULL_OBJECT);
+
+    const auto input = layout.getMainInputChannelSet();
+    const auto output = layout.getMainOutputChannelSet();
+
+    properties->addProperty (PropertyId::manufacturerId, (PropertyValue) Identity::manufacturerCode);
+    properties->addProperty (PropertyId::productId, (PropertyValue) Identity::productCode);
+    properties->addProperty (PropertyId::canBypass, 1);
+    properties->addProperty (PropertyId::inputStemFormat, stemFormatOf (input));
+    properties->addProperty (PropertyId::outputStemFormat, stemFormatOf (output));
+    properties->addProperty (PropertyId::usesHostGui, processor.hasEditor() ? 0 : 1);
+    properties->addProperty (PropertyId::nativePluginId, (PropertyValue) nativePluginId (input, output));
+    properties->addProperty (PropertyId::audioSuitePluginId, (PropertyValue) audioSuitePluginId (input, output));
+    properties->addProperty (PropertyId::multiMonoSupport, 1);
+    properties->addProperty (PropertyId::observesTransportState, 1);
+    return *properties;
+}
+} // namespace
+
+void describeComponent (AAX_IComponentDescriptor& component,
+                        const juce::AudioProcessor::BusesLayout& fullLayout,
+                        const juce::AudioProcessor& processor,
+                        int numMeters)
+{
+    addFields (component, processor, numMeters);
+    auto& properties = addProperties (component, fullLayout, processor);
+
+    // The processor has no side-chain bus; the field stays a placeholder.
+    addPlaceholder (component, ContextField::sideChainInput);
+
+    component.addProcessProcedureNative (renderInstances, &properties);
+}
+} // namespace vantor::aax

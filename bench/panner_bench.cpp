@@ -1,0 +1,110 @@
+// Time to paint one frame of the speaker panner at the editor's scale, with the
+// meters and the goniometer on. The editor repaints it every 16 ms.
+// Run under a display (for example `xvfb-run -a build/bench/panner_bench`): the
+// hovered case builds a mouse event, which needs the desktop.
+#include "PannerComponent.h"
+
+#include <benchmark/benchmark.h>
+#include <juce_events/juce_events.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+constexpr float editorScale = 1.2f;
+
+// Every meter lit and the goniometer ring full of points at mixed intensities,
+// as while audio plays.
+void makeBusy (PannerComponent& panner)
+{
+    panner.setSize (724, 448);
+    panner.showMeters = true;
+    panner.showSourceDots = true;
+
+    for (int tick = 0; tick < 10; ++tick)
+        for (const auto& speaker : panner.getSpeakers())
+            panner.pushMeterLevel (speaker.name, 0.3f + 0.05f * (float) (speaker.name.hashCode() & 7));
+
+    std::vector<float> left (256), right (256);
+    for (int read = 0; read < 16; ++read)
+    {
+        for (size_t i = 0; i < left.size(); ++i)
+        {
+            const auto phase = 0.07f * (float) (read * 256 + (int) i);
+            left[i] = 0.6f * std::sin (phase);
+            right[i] = 0.5f * std::sin (phase * 1.3f + 0.7f);
+        }
+        panner.pushSourceSamples (left.data(), right.data(), (int) left.size());
+        panner.timerCallback();
+    }
+}
+
+void hoverSpeaker (PannerComponent& panner, const char* name)
+{
+    const auto place = panner.speakerPosition (panner.findSpeakerIndex (name));
+    const juce::Point<float> at (place.x, place.y);
+    const auto now = juce::Time::getCurrentTime();
+    panner.mouseMove (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(),
+                                        at,
+                                        {},
+                                        juce::MouseInputSource::defaultPressure,
+                                        juce::MouseInputSource::defaultOrientation,
+                                        juce::MouseInputSource::defaultRotation,
+                                        juce::MouseInputSource::defaultTiltX,
+                                        juce::MouseInputSource::defaultTiltY,
+                                        &panner,
+                                        &panner,
+                                        now,
+                                        at,
+                                        now,
+                                        0,
+                                        false));
+}
+
+void paintFrames (benchmark::State& state, PannerComponent& panner)
+{
+    juce::Image image (juce::Image::ARGB,
+                       juce::roundToInt ((float) panner.getWidth() * editorScale),
+                       juce::roundToInt ((float) panner.getHeight() * editorScale),
+                       true);
+    for (auto _ : state)
+    {
+        juce::Graphics g (image);
+        g.addTransform (juce::AffineTransform::scale (editorScale));
+        panner.paint (g);
+        benchmark::ClobberMemory();
+    }
+    state.counters["width"] = (double) image.getWidth();
+    state.counters["height"] = (double) image.getHeight();
+}
+
+void BM_PaintBusyPanner (benchmark::State& state)
+{
+    PannerComponent panner;
+    makeBusy (panner);
+    paintFrames (state, panner);
+}
+
+void BM_PaintBusyPannerWithHoveredSpeaker (benchmark::State& state)
+{
+    PannerComponent panner;
+    makeBusy (panner);
+    hoverSpeaker (panner, "Ls");
+    paintFrames (state, panner);
+}
+
+BENCHMARK (BM_PaintBusyPanner)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_PaintBusyPannerWithHoveredSpeaker)->Unit (benchmark::kMicrosecond);
+} // namespace
+
+int main (int argc, char** argv)
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    benchmark::Initialize (&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments (argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

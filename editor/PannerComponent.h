@@ -1,0 +1,156 @@
+#pragma once
+
+#include "PannerTypes.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <vector>
+
+// Top view of the twelve loudspeakers of the 7.1.4 layout. Each speaker sits at
+// its azimuth and at a distance from the centre that shows its level; the five
+// mirrored pairs and C are the source groups the user edits by mouse.
+//
+// The model and geometry live in PannerModel.cpp and PannerGeometry.cpp, the
+// painting in PannerPainting.cpp and PannerLegend.cpp, the mouse gestures in
+// PannerInteraction.cpp.
+class PannerComponent : public juce::Component, public juce::Timer
+{
+public:
+    PannerComponent();
+    ~PannerComponent() override;
+
+    // Mouse gestures.
+    void mouseMove (const juce::MouseEvent& e) override;
+    void mouseExit (const juce::MouseEvent& e) override;
+    void mouseDown (const juce::MouseEvent& e) override;
+    void mouseDrag (const juce::MouseEvent& e) override;
+    void mouseUp (const juce::MouseEvent& e) override;
+    void mouseDoubleClick (const juce::MouseEvent& e) override;
+    void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    // Fades the goniometer dots and repaints; runs every 16 ms.
+    void timerCallback() override;
+
+    // A pair's angle changed by a drag; position = pairAngleNormalised.
+    std::function<void (const juce::String& pairName, float position)> onPairAngleChanged;
+    // A group's level changed by a drag, the wheel or a legend click; level = (dB + 70) / 70.
+    std::function<void (const juce::String& groupName, float level)> onSourceLevelChanged;
+    // A speaker was double-clicked; reports its group.
+    std::function<void (const juce::String& groupName)> onSourceDoubleClicked;
+
+    // Written by the editor's "Meters" and "Goniometer" toggles.
+    bool showMeters = true;
+    bool showSourceDots = true;
+
+    // Model.
+    void buildDefaultLayout();
+    const std::vector<Speaker>& getSpeakers() const
+    {
+        return speakers;
+    }
+    const std::vector<SpeakerPair>& getPairs() const
+    {
+        return pairs;
+    }
+    int findPairIndex (const juce::String& name) const;
+    int findSpeakerIndex (const juce::String& name) const;
+    std::vector<int> speakersOfGroup (const juce::String& name) const;
+    juce::String groupNameOf (int speakerIndex) const;
+    void setGroupLevel (const juce::String& groupName, double levelDb);
+    void notifyLevelChanged (int speakerIndex);
+    float pairAngleNormalised (int pairIndex) const;
+    void notifyPairAngleChanged (int pairIndex);
+
+    // Geometry.
+    static double levelToRadius (double levelDb);
+    static double radiusToLevel (double fraction);
+    juce::Point<float> pannerCentre() const;
+    SpeakerPlacement speakerPosition (int speakerIndex) const;
+    juce::Point<float> mutedRingPosition (int speakerIndex) const;
+    std::vector<LegendRow> getLegendRows() const;
+    int legendRowAt (juce::Point<float> point) const;
+    int speakerAt (juce::Point<float> point) const;
+    // The info bubble of a speaker at anchor: above it, or below it near the top, kept inside the panner.
+    static juce::Rectangle<float> infoBubbleBounds (juce::Point<float> anchor, float bubbleWidth, float componentWidth);
+
+    // Written by the editor; none of these fires a callback.
+    void updateSourceLevel (const juce::String& name, float value);
+    void updatePairAngle (const juce::String& pairName, float value);
+    void pushMeterLevel (const juce::String& speakerName, float linearPeak);
+    void pushSourceSamples (const float* left, const float* right, int count);
+
+    // State kept by the mouse handlers and the goniometer ring.
+    int getSelectedSpeaker() const
+    {
+        return selectedSpeaker;
+    }
+    int getHoveredSpeaker() const
+    {
+        return hoveredSpeaker;
+    }
+    const juce::String& getHoveredRow() const
+    {
+        return hoveredRow;
+    }
+    const std::map<juce::String, double>& getRememberedLevels() const
+    {
+        return rememberedLevels;
+    }
+    const std::array<juce::Point<float>, panner::sourceDotCount>& getSourceDots() const
+    {
+        return sourceDots;
+    }
+    const std::array<float, panner::sourceDotCount>& getSourceDotIntensities() const
+    {
+        return sourceDotIntensities;
+    }
+    int getSourceDotWriteIndex() const
+    {
+        return sourceDotWriteIndex;
+    }
+
+private:
+    std::vector<Speaker> speakers;
+    std::vector<SpeakerPair> pairs;
+    bool suppressCallbacks = false;
+    int selectedSpeaker = -1;
+    int hoveredSpeaker = -1;
+    juce::String hoveredRow;
+    std::map<juce::String, double> rememberedLevels;
+    std::array<juce::Point<float>, panner::sourceDotCount> sourceDots{};
+    int sourceDotWriteIndex = 0;
+    float sourceDotDecay = 0.95f;
+    std::array<float, panner::sourceDotCount> sourceDotIntensities{};
+
+    bool isValidSpeaker (int index) const;
+    bool isValidPair (int index) const;
+    // The LFE speaker takes meter values but is never hit, listed or drawn.
+    bool isShown (int speakerIndex) const;
+    bool isOnMutedRing (int speakerIndex) const;
+    int focusSpeaker() const;
+    void toggleGroupMute (const juce::String& groupName);
+    // The parts of a drag of the selected speaker; dx and dy are the pointer's offset from the centre.
+    void dragLevel (double fraction, bool fine);
+    void dragAngle (double dx, double dy);
+
+    // Painting layers, in drawing order.
+    void drawGrid (juce::Graphics& g, juce::Point<float> centre) const;
+    void drawMuteZone (juce::Graphics& g, juce::Point<float> centre) const;
+    void drawGridLabels (juce::Graphics& g, juce::Point<float> centre) const;
+    void drawSourceDots (juce::Graphics& g, float cx, float cy, float radius) const;
+    void drawPairArcs (juce::Graphics& g, juce::Point<float> centre) const;
+    void drawFocusLine (juce::Graphics& g, juce::Point<float> centre) const;
+    void drawMutedDots (juce::Graphics& g) const;
+    void drawSpeakers (juce::Graphics& g) const;
+    void drawSpeaker (juce::Graphics& g, int index) const;
+    void drawLegend (juce::Graphics& g) const;
+    void drawInfoBubble (juce::Graphics& g) const;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PannerComponent)
+};

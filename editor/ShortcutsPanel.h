@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+// The overlay that lists the panner's mouse gestures on a glass card over a
+// blurred picture of the editor. A click outside the card, a click on its
+// close box or Escape asks the owner to close it through onClose.
+class ShortcutsPanel : public juce::Component
+{
+public:
+    ShortcutsPanel();
+    ~ShortcutsPanel() override = default;
+
+    void mouseDown (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+    bool keyPressed (const juce::KeyPress&) override;
+
+    // The card (300 x 268, centred) and its close box, in the panel's coordinates.
+    juce::Rectangle<float> shortcutsCard() const;
+    juce::Rectangle<float> shortcutsCloseBox() const;
+
+    // Whether a click at this point closes the overlay: on the close box or
+    // anywhere outside the card.
+    bool closesAt (juce::Point<float> position) const;
+
+    // Asked to close the overlay; the owner must not delete the panel inside
+    // this call.
+    std::function<void()> onClose;
+
+    // A blurred snapshot of the editor, drawn inside the card.
+    juce::Image backdrop;
+};
