@@ -2,6 +2,7 @@
 // meters and the goniometer on. The editor repaints it every 16 ms.
 // Run under a display (for example `xvfb-run -a build/bench/panner_bench`): the
 // hovered case builds a mouse event, which needs the desktop.
+#include "MouseEventSupport.h"
 #include "PannerComponent.h"
 
 #include <benchmark/benchmark.h>
@@ -44,22 +45,7 @@ void hoverSpeaker (PannerComponent& panner, const char* name)
 {
     const auto place = panner.speakerPosition (panner.findSpeakerIndex (name));
     const juce::Point<float> at (place.x, place.y);
-    const auto now = juce::Time::getCurrentTime();
-    panner.mouseMove (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(),
-                                        at,
-                                        {},
-                                        juce::MouseInputSource::defaultPressure,
-                                        juce::MouseInputSource::defaultOrientation,
-                                        juce::MouseInputSource::defaultRotation,
-                                        juce::MouseInputSource::defaultTiltX,
-                                        juce::MouseInputSource::defaultTiltY,
-                                        &panner,
-                                        &panner,
-                                        now,
-                                        at,
-                                        now,
-                                        0,
-                                        false));
+    panner.mouseMove (mouseEventOn (panner, at, {}, 0));
 }
 
 void paintFrames (benchmark::State& state, PannerComponent& panner)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MouseEventSupport.h"
 #include "PannerComponent.h"
 
 #include <gtest/gtest.h>
@@ -66,28 +67,6 @@ inline double azimuthOf (const PannerComponent& panner, const char* speakerName)
 inline float levelValue (double levelDb)
 {
     return (float) ((levelDb + 70.0) / 70.0);
-}
-
-// A mouse event on a component, as the framework would hand it to a handler.
-inline juce::MouseEvent
-mouseEventOn (juce::Component& component, juce::Point<float> position, juce::ModifierKeys mods = {}, int clicks = 1)
-{
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(),
-                             position,
-                             mods,
-                             juce::MouseInputSource::defaultPressure,
-                             juce::MouseInputSource::defaultOrientation,
-                             juce::MouseInputSource::defaultRotation,
-                             juce::MouseInputSource::defaultTiltX,
-                             juce::MouseInputSource::defaultTiltY,
-                             &component,
-                             &component,
-                             now,
-                             position,
-                             now,
-                             clicks,
-                             false);
 }
 
 struct PannerFixture : ::testing::Test

@@ -7,47 +7,27 @@ namespace
 using Set = juce::AudioChannelSet;
 using Map = std::array<std::int32_t, numOutputSlots>;
 
-Set makeSet (std::initializer_list<Set::ChannelType> types)
+Set plus (Set set, std::initializer_list<Set::ChannelType> types)
 {
-    Set set;
     for (auto type : types)
         set.addChannel (type);
     return set;
 }
 
-const Set set714 = makeSet ({Set::left,
-                             Set::right,
-                             Set::centre,
-                             Set::LFE,
-                             Set::leftSurroundSide,
-                             Set::rightSurroundSide,
-                             Set::leftSurroundRear,
-                             Set::rightSurroundRear,
-                             Set::topFrontLeft,
-                             Set::topFrontRight,
-                             Set::topRearLeft,
-                             Set::topRearRight});
-const Set set712 = makeSet ({Set::left,
-                             Set::right,
-                             Set::centre,
-                             Set::LFE,
-                             Set::leftSurroundSide,
-                             Set::rightSurroundSide,
-                             Set::leftSurroundRear,
-                             Set::rightSurroundRear,
-                             Set::topSideLeft,
-                             Set::topSideRight});
-const Set set71 = makeSet ({Set::left,
-                            Set::right,
-                            Set::centre,
-                            Set::LFE,
-                            Set::leftSurroundSide,
-                            Set::rightSurroundSide,
-                            Set::leftSurroundRear,
-                            Set::rightSurroundRear});
-const Set set51 = makeSet ({Set::left, Set::right, Set::centre, Set::LFE, Set::leftSurround, Set::rightSurround});
+const Set set71 = plus ({},
+                        {Set::left,
+                         Set::right,
+                         Set::centre,
+                         Set::LFE,
+                         Set::leftSurroundSide,
+                         Set::rightSurroundSide,
+                         Set::leftSurroundRear,
+                         Set::rightSurroundRear});
+const Set set714 = plus (set71, {Set::topFrontLeft, Set::topFrontRight, Set::topRearLeft, Set::topRearRight});
+const Set set712 = plus (set71, {Set::topSideLeft, Set::topSideRight});
+const Set set51 = plus ({}, {Set::left, Set::right, Set::centre, Set::LFE, Set::leftSurround, Set::rightSurround});
 const Set set51Side =
-    makeSet ({Set::left, Set::right, Set::centre, Set::LFE, Set::leftSurroundSide, Set::rightSurroundSide});
+    plus ({}, {Set::left, Set::right, Set::centre, Set::LFE, Set::leftSurroundSide, Set::rightSurroundSide});
 
 juce::AudioProcessor::BusesLayout layoutOf (const Set& input, const Set& output)
 {

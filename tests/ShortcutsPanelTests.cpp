@@ -1,4 +1,5 @@
 #include "BlurredBackdrop.h"
+#include "MouseEventSupport.h"
 #include "RenderTestSupport.h"
 #include "ShortcutsPanel.h"
 
@@ -22,25 +23,6 @@ struct ShortcutsPanelFixture : ::testing::Test
     int closeRequests = 0;
 };
 
-juce::MouseEvent mouseDownAt (juce::Component& component, juce::Point<float> position)
-{
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(),
-                             position,
-                             juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
-                             juce::MouseInputSource::defaultPressure,
-                             juce::MouseInputSource::defaultOrientation,
-                             juce::MouseInputSource::defaultRotation,
-                             juce::MouseInputSource::defaultTiltX,
-                             juce::MouseInputSource::defaultTiltY,
-                             &component,
-                             &component,
-                             now,
-                             position,
-                             now,
-                             1,
-                             false);
-}
 } // namespace
 
 TEST_F (ShortcutsPanelFixture, CardAndCloseBoxAreCentred)
@@ -74,7 +56,7 @@ TEST_F (ShortcutsPanelFixture, ClicksOnTheCloseBoxOrOutsideTheCardClose)
         EXPECT_EQ (panel.closesAt (position), closes);
 
         closeRequests = 0;
-        panel.mouseDown (mouseDownAt (panel, position));
+        panel.mouseDown (mouseEventOn (panel, position, juce::ModifierKeys::leftButtonModifier));
         EXPECT_EQ (closeRequests, closes ? 1 : 0);
     }
 }
@@ -103,7 +85,7 @@ TEST_F (ShortcutsPanelFixture, OnlyAPlainEscapeCloses)
     // Escape is used up even when nobody listens.
     panel.onClose = nullptr;
     EXPECT_TRUE (panel.keyPressed (juce::KeyPress (escape)));
-    panel.mouseDown (mouseDownAt (panel, {0.0f, 0.0f}));
+    panel.mouseDown (mouseEventOn (panel, {0.0f, 0.0f}, juce::ModifierKeys::leftButtonModifier));
 }
 
 TEST_F (ShortcutsPanelFixture, CardOverTheBlurredEditor)
