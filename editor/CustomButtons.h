@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Theme.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // A button drawn as a thin chevron pointing left (0), right (1), up (2) or
@@ -13,8 +15,8 @@ public:
 
 private:
     int direction;
-    juce::Colour normalColour{0xff888b99u};
-    juce::Colour hoverColour{0xffeeeff4u};
+    juce::Colour normalColour{themePalette.secondaryText};
+    juce::Colour hoverColour{themePalette.text};
 };
 
 // A pill-shaped button showing three dots in a row (the settings button). Its

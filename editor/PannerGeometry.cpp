@@ -1,4 +1,5 @@
 #include "PannerComponent.h"
+#include "Theme.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,7 @@ constexpr float legendBottomMargin = 8.0f;
 const char* const legendOrder[] = {"L/R", "C", "Ls/Rs", "Lrs/Rrs", "Ltf/Rtf", "Ltb/Rtb"};
 constexpr int legendRowCount = (int) std::size (legendOrder);
 
-constexpr std::uint32_t neutralColour = 0xff888b99;
+constexpr std::uint32_t neutralColour = themePalette.secondaryText;
 } // namespace
 
 bool PannerComponent::isShown (int speakerIndex) const

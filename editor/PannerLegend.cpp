@@ -9,8 +9,8 @@
 
 namespace
 {
-constexpr std::uint32_t headerColour = 0xff888b99;
-constexpr std::uint32_t activeTextColour = 0xffeeeff4;
+constexpr std::uint32_t headerColour = themePalette.secondaryText;
+constexpr std::uint32_t activeTextColour = themePalette.text;
 constexpr std::uint32_t mutedTextColour = 0xff5d606c;
 constexpr std::uint32_t highlightFill = 0x0fffffff;
 constexpr std::uint32_t highlightOutline = 0x14ffffff;

@@ -11,10 +11,10 @@ using namespace panner_drawing;
 namespace
 {
 constexpr std::uint32_t outerRingColour = 0xff474853;
-constexpr std::uint32_t angleLabelColour = 0xff888b99;
+constexpr std::uint32_t angleLabelColour = themePalette.secondaryText;
 constexpr std::uint32_t levelLabelColour = 0xff6f7280;
 constexpr std::uint32_t warningColour = 0x00e85d75;
-constexpr std::uint32_t heightBodyColour = 0xff161617;
+constexpr std::uint32_t heightBodyColour = themePalette.surface;
 constexpr std::uint32_t floorNameColour = 0xff0b0c10;
 constexpr std::uint32_t sourceDotColour = 0x00a0bee6;
 

@@ -112,12 +112,12 @@ void ShortcutsPanel::paint (juce::Graphics& g)
     g.setColour (juce::Colours::black.withAlpha (0.6f));
     g.drawRoundedRectangle (card.expanded (0.5f), cardCornerSize + 0.5f, 0.5f);
 
-    const juce::Colour textColour (0xffeeeff4u);
+    const juce::Colour textColour (themePalette.text);
     g.setColour (textColour);
     g.setFont (makeThemeFont (14.0f, juce::Font::bold));
     g.drawText ("Shortcuts", textBox (x0 + 18.0f, y0 + 12.0f, 200.0f, 24.0f), juce::Justification::centredLeft, true);
 
-    g.setColour (juce::Colour (0xff888b99u));
+    g.setColour (juce::Colour (themePalette.secondaryText));
     g.drawLine (x0 + 268.0f, y0 + 20.0f, x0 + 276.0f, y0 + 28.0f, 1.4f);
     g.drawLine (x0 + 276.0f, y0 + 20.0f, x0 + 268.0f, y0 + 28.0f, 1.4f);
 
