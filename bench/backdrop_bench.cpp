@@ -1,8 +1,8 @@
 // Cost of the frosted backdrop that is made each time a menu opens over the
 // editor (888 x 720): the blur alone, and the capture of the editor plus blur.
 
-#include "BlurredBackdrop.h"
-#include "GlassMenuLnf.h"
+#include "theme/BlurredBackdrop.h"
+#include "theme/GlassMenuLnf.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_events/juce_events.h>

@@ -3,7 +3,7 @@
 // Run under a display (for example `xvfb-run -a build/bench/panner_bench`): the
 // hovered case builds a mouse event, which needs the desktop.
 #include "MouseEventSupport.h"
-#include "PannerComponent.h"
+#include "panner/PannerComponent.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_events/juce_events.h>

@@ -1,4 +1,4 @@
-#include "BlurredBackdrop.h"
+#include "theme/BlurredBackdrop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CustomButtons.h"
+#include "controls/CustomButtons.h"
 #include "RenderTestSupport.h"
 
 #include <gtest/gtest.h>

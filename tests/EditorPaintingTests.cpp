@@ -1,4 +1,4 @@
-#include "EditorPainting.h"
+#include "theme/EditorPainting.h"
 #include "RenderTestSupport.h"
 
 #include <gtest/gtest.h>

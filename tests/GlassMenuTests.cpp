@@ -1,5 +1,5 @@
-#include "GlassMenuLnf.h"
-#include "JuceCompat.h"
+#include "theme/GlassMenuLnf.h"
+#include "theme/JuceCompat.h"
 #include "RenderTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "RenderTestSupport.h"
-#include "VantorLookAndFeel.h"
+#include "theme/VantorLookAndFeel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MouseEventSupport.h"
-#include "PannerComponent.h"
+#include "panner/PannerComponent.h"
 
 #include <gtest/gtest.h>
 

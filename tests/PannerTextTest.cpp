@@ -1,6 +1,6 @@
-#include "PannerText.h"
+#include "panner/PannerText.h"
 #include "PannerTestSupport.h"
-#include "Theme.h"
+#include "theme/Theme.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
-#include "BlurredBackdrop.h"
+#include "theme/BlurredBackdrop.h"
 #include "MouseEventSupport.h"
 #include "RenderTestSupport.h"
-#include "ShortcutsPanel.h"
+#include "overlays/ShortcutsPanel.h"
 
 #include <gtest/gtest.h>
 

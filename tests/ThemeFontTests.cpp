@@ -1,6 +1,6 @@
-#include "VantorLookAndFeel.h"
+#include "theme/VantorLookAndFeel.h"
 
-#include "JuceCompat.h"
+#include "theme/JuceCompat.h"
 
 #include <gtest/gtest.h>
 

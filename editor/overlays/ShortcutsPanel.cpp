@@ -1,6 +1,6 @@
 #include "ShortcutsPanel.h"
 
-#include "Theme.h"
+#include "theme/Theme.h"
 
 #include <cmath>
 #include <vector>

@@ -1,5 +1,5 @@
 #include "PannerComponent.h"
-#include "Theme.h"
+#include "theme/Theme.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "PannerText.h"
 
-#include "JuceCompat.h"
+#include "theme/JuceCompat.h"
 #include "PannerTypes.h"
 
 #include <cmath>

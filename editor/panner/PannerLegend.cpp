@@ -1,8 +1,8 @@
-#include "JuceCompat.h"
+#include "theme/JuceCompat.h"
 #include "PannerComponent.h"
 #include "PannerDrawing.h"
 #include "PannerText.h"
-#include "Theme.h"
+#include "theme/Theme.h"
 
 #include <algorithm>
 #include <cmath>

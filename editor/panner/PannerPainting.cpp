@@ -1,7 +1,7 @@
 #include "PannerComponent.h"
 #include "PannerDrawing.h"
 #include "PannerText.h"
-#include "Theme.h"
+#include "theme/Theme.h"
 
 #include <algorithm>
 #include <cmath>
