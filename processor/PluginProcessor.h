@@ -46,6 +46,10 @@ public:
     void getStateInformation (juce::MemoryBlock&) override;
     void setStateInformation (const void*, int) override;
 
+    // Restores a saved state as setStateInformation does for the host, and tells
+    // whether the block was taken: false when it was refused and nothing changed.
+    bool restoreState (const void* data, int sizeInBytes);
+
     bool isBusesLayoutSupported (const BusesLayout&) const override;
 
     // Parameter model: the effective pair values, and the writes with which the

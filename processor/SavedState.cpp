@@ -133,17 +133,23 @@ void SimpleGainAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void SimpleGainAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    restoreState (data, sizeInBytes);
+}
+
+bool SimpleGainAudioProcessor::restoreState (const void* data, int sizeInBytes)
+{
     const auto xml = readStateXml (data, sizeInBytes);
     if (xml == nullptr || !xml->getTagName().equalsIgnoreCase (parameters.state.getType().toString()))
-        return;
+        return false;
 
     if (!hasDistinctAttributesThroughout (*xml) || !holdsOnlyNumericParameterValues (*xml))
-        return;
+        return false;
 
     if (!xml->hasAttribute (pairValuesAttribute.toString()))
         migrateLegacyPairValues (*xml);
 
     parameters.replaceState (juce::ValueTree::fromXml (*xml));
+    return true;
 }
 
 juce::XmlElement* SimpleGainAudioProcessor::findParamElement (const juce::XmlElement& root, juce::StringRef parameterId)

@@ -32,6 +32,16 @@ inline Values allParameterValues (const SimpleGainAudioProcessor& processor)
     return values;
 }
 
+// Gives every parameter a value other than its default.
+inline void setEveryParameterAwayFromItsDefault (SimpleGainAudioProcessor& processor)
+{
+    for (int i = 0; i < ParameterIds::count; ++i)
+    {
+        auto* parameter = processor.parameters.getParameter (ParameterIds::all[i]);
+        parameter->setValueNotifyingHost (std::fmod (parameter->getDefaultValue() + 0.37f + 0.013f * (float) i, 1.0f));
+    }
+}
+
 // Writes two distinct test tones into channels 0 and 1, starting at a running
 // sample position so that consecutive blocks continue the signal.
 inline void fillStereoTone (juce::AudioBuffer<float>& buffer, int startSample, float level = 0.5f)

@@ -57,21 +57,17 @@ void restore (SimpleGainAudioProcessor& processor, const juce::MemoryBlock& bloc
     processor.setStateInformation (block.getData(), (int) block.getSize());
 }
 
+// Restores through the editor's path and returns whether the block was taken.
+bool accepts (SimpleGainAudioProcessor& processor, const juce::MemoryBlock& block)
+{
+    return processor.restoreState (block.getData(), (int) block.getSize());
+}
+
 juce::String savedText (SimpleGainAudioProcessor& processor)
 {
     juce::MemoryBlock block;
     processor.getStateInformation (block);
     return juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize())->toString();
-}
-
-// Gives every parameter a value other than its default, in a second processor.
-void setEveryParameterAwayFromItsDefault (SimpleGainAudioProcessor& processor)
-{
-    for (int i = 0; i < id::count; ++i)
-    {
-        auto* parameter = processor.parameters.getParameter (id::all[i]);
-        parameter->setValueNotifyingHost (std::fmod (parameter->getDefaultValue() + 0.37f + 0.013f * (float) i, 1.0f));
-    }
 }
 } // namespace
 
@@ -170,7 +166,7 @@ TEST (SavedState, LegacyBlocksAreMigratedToBaseValues)
     for (const auto& c : cases)
     {
         SimpleGainAudioProcessor processor;
-        restore (processor, blockOf (c.xml));
+        EXPECT_TRUE (accepts (processor, blockOf (c.xml))) << c.what;
         EXPECT_NEAR (parameterValue (processor, c.checkedId), c.expectedBase, 1e-5f) << c.what;
     }
 }
@@ -234,6 +230,7 @@ TEST (SavedState, MalformedBlocksChangeNothing)
         const auto before = allParameterValues (processor);
         const auto textBefore = savedText (processor);
 
+        EXPECT_FALSE (accepts (processor, c.block)) << c.what;
         processor.setStateInformation (c.block.getData(), (int) c.block.getSize());
         EXPECT_EQ (allParameterValues (processor), before) << c.what;
         EXPECT_EQ (savedText (processor), textBefore) << c.what;
@@ -241,6 +238,7 @@ TEST (SavedState, MalformedBlocksChangeNothing)
 
     SimpleGainAudioProcessor processor;
     const auto before = allParameterValues (processor);
+    EXPECT_FALSE (processor.restoreState (nullptr, 100));
     processor.setStateInformation (nullptr, 100);
     EXPECT_EQ (allParameterValues (processor), before);
 }
@@ -249,7 +247,7 @@ TEST (SavedState, LengthPastTheEndReadsTheBytesPresent)
 {
     const auto text = paramsXml ({{"ui_spread", "40"}}, "pairValues=\"base\"");
     SimpleGainAudioProcessor processor;
-    restore (processor, rawBlock (0x21324356, 100000, text));
+    EXPECT_TRUE (accepts (processor, rawBlock (0x21324356, 100000, text)));
     EXPECT_NEAR (parameterValue (processor, id::spread), 40.0f, 1e-4f);
 }
 
@@ -316,7 +314,7 @@ TEST (SavedState, MarkupThatTheXmlReaderCannotSurviveIsRefused)
     for (const auto& text : {nested, entities, instructionThenText})
     {
         SimpleGainAudioProcessor processor;
-        restore (processor, rawBlock (0x21324356, (std::uint32_t) text.getNumBytesAsUTF8(), text));
+        EXPECT_FALSE (accepts (processor, rawBlock (0x21324356, (std::uint32_t) text.getNumBytesAsUTF8(), text)));
         EXPECT_EQ (parameterValue (processor, id::weightC), -8.0f);
     }
 }
