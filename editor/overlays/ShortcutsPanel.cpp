@@ -1,6 +1,7 @@
 #include "ShortcutsPanel.h"
 
 #include "theme/Theme.h"
+#include "theme/ThemeText.h"
 
 #include <cmath>
 #include <vector>
@@ -115,7 +116,8 @@ void ShortcutsPanel::paint (juce::Graphics& g)
     const juce::Colour textColour (themePalette.text);
     g.setColour (textColour);
     g.setFont (makeThemeFont (14.0f, juce::Font::bold));
-    g.drawText ("Shortcuts", textBox (x0 + 18.0f, y0 + 12.0f, 200.0f, 24.0f), juce::Justification::centredLeft, true);
+    drawThemeText (
+        g, "Shortcuts", textBox (x0 + 18.0f, y0 + 12.0f, 200.0f, 24.0f), juce::Justification::centredLeft, true);
 
     g.setColour (juce::Colour (themePalette.secondaryText));
     g.drawLine (x0 + 268.0f, y0 + 20.0f, x0 + 276.0f, y0 + 28.0f, 1.4f);
@@ -132,11 +134,13 @@ void ShortcutsPanel::paint (juce::Graphics& g)
 
         g.setColour (textColour);
         g.setFont (gestureFont);
-        g.drawText (row.gesture, textBox (x0 + 18.0f, y, 150.0f, rowHeight), juce::Justification::centredLeft, true);
+        drawThemeText (
+            g, row.gesture, textBox (x0 + 18.0f, y, 150.0f, rowHeight), juce::Justification::centredLeft, true);
 
         g.setColour (juce::Colour (0xff9a9dabu));
         g.setFont (meaningFont);
-        g.drawText (row.meaning, textBox (x0 + 132.0f, y, 150.0f, rowHeight), juce::Justification::centredRight, true);
+        drawThemeText (
+            g, row.meaning, textBox (x0 + 132.0f, y, 150.0f, rowHeight), juce::Justification::centredRight, true);
 
         y += rowHeight;
     }
