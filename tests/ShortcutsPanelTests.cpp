@@ -1,7 +1,8 @@
-#include "theme/BlurredBackdrop.h"
 #include "MouseEventSupport.h"
 #include "RenderTestSupport.h"
 #include "overlays/ShortcutsPanel.h"
+#include "theme/BlurredBackdrop.h"
+#include "theme/Theme.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,26 @@ struct ShortcutsPanelFixture : ::testing::Test
     int closeRequests = 0;
 };
 
+// The panel painted as the editor shows it: a 1.2 scale, over a dark grey.
+juce::Image paintScaled (ShortcutsPanel& panel)
+{
+    const auto width = juce::roundToInt ((float) panel.getWidth() * 1.2f);
+    const auto height = juce::roundToInt ((float) panel.getHeight() * 1.2f);
+    return render_test::renderOver (juce::Colour (0xff303034u),
+                                    width,
+                                    height,
+                                    [&] (juce::Graphics& g)
+                                    {
+                                        g.addTransform (juce::AffineTransform::scale (1.2f));
+                                        panel.paintEntireComponent (g, false);
+                                    });
+}
+
+// A blurred "editor" of one colour.
+juce::Image backdropOf (juce::Colour colour)
+{
+    return createBlurredBackdrop (render_test::renderOver (colour, 740, 600, [] (juce::Graphics&) {}));
+}
 } // namespace
 
 TEST_F (ShortcutsPanelFixture, CardAndCloseBoxAreCentred)
@@ -136,4 +157,28 @@ TEST_F (ShortcutsPanelFixture, CardOverTheBlurredEditor)
 
     // Row separators are lighter than the card just below them.
     EXPECT_GT (image.getPixelAt (250, 238).getBrightness(), image.getPixelAt (250, 240).getBrightness());
+}
+
+TEST_F (ShortcutsPanelFixture, CardFollowsItsBackdropAndSize)
+{
+    // Inside the card, below the rows: what shows through the glass.
+    const juce::Point<int> cardInside (444, 514);
+
+    panel.backdrop = backdropOf (juce::Colour (0xffe02020u));
+    const auto red = paintScaled (panel).getPixelAt (cardInside.x, cardInside.y);
+    EXPECT_GT (red.getRed(), red.getBlue() + 10) << describe (red);
+
+    // Painting again shows the same; a new backdrop shows at once.
+    EXPECT_EQ (paintScaled (panel).getPixelAt (cardInside.x, cardInside.y), red);
+    panel.backdrop = backdropOf (juce::Colour (0xff2040e0u));
+    const auto blue = paintScaled (panel).getPixelAt (cardInside.x, cardInside.y);
+    EXPECT_GT (blue.getBlue(), blue.getRed() + 10) << describe (blue);
+
+    // A larger panel centres the card anew: (300, 216) at 900 x 700.
+    panel.setSize (900, 700);
+    const auto image = paintScaled (panel);
+    const auto veiled = juce::Colour (0xff303034u).interpolatedWith (juce::Colours::black, 0.2f);
+    EXPECT_TRUE (near (image.getPixelAt (276, 240), veiled, 2)) << describe (image.getPixelAt (276, 240));
+    EXPECT_GT (render_test::countNear (image, {378, 262, 90, 26}, juce::Colour (themePalette.text), 40), 10)
+        << "the title";
 }

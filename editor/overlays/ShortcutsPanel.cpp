@@ -3,6 +3,7 @@
 #include "theme/Theme.h"
 #include "theme/ThemeText.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -12,6 +13,14 @@ constexpr float cardWidth = 300.0f;
 constexpr float cardHeight = 268.0f;
 constexpr float cardCornerSize = 12.0f;
 constexpr float rowHeight = 26.0f;
+const juce::Colour veilColour (0x33000000u);
+
+// The card's outer and inner shadows, drawn in this order.
+std::array<juce::DropShadow, 2> cardShadows()
+{
+    return {juce::DropShadow (juce::Colours::black.withAlpha (0.45f), 40, {0, 18}),
+            juce::DropShadow (juce::Colours::black.withAlpha (0.35f), 6, {0, 2})};
+}
 
 struct ShortcutRow
 {
@@ -90,16 +99,39 @@ bool ShortcutsPanel::keyPressed (const juce::KeyPress& key)
 
 void ShortcutsPanel::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0x33000000u));
+    g.fillAll (veilColour);
 
+    if (backdrop != pictureBackdrop)
+    {
+        pictureBackdrop = backdrop;
+        cardPicture.invalidate();
+    }
+
+    cardPicture.draw (g, cardPictureArea(), [this] (juce::Graphics& pictureGraphics) { paintCard (pictureGraphics); });
+}
+
+juce::Rectangle<int> ShortcutsPanel::cardPictureArea() const
+{
+    const auto card = shortcutsCard().getSmallestIntegerContainer();
+    auto area = card.expanded (1);
+
+    // The area each shadow covers, as juce::DropShadow works it out.
+    for (const auto& shadow : cardShadows())
+        area = area.getUnion ((card + shadow.offset).expanded (shadow.radius + 1));
+
+    return area.getIntersection (getLocalBounds());
+}
+
+void ShortcutsPanel::paintCard (juce::Graphics& g) const
+{
     const auto card = shortcutsCard();
     const auto x0 = card.getX();
     const auto y0 = card.getY();
     juce::Path cardPath;
     cardPath.addRoundedRectangle (card, cardCornerSize);
 
-    juce::DropShadow (juce::Colours::black.withAlpha (0.45f), 40, {0, 18}).drawForPath (g, cardPath);
-    juce::DropShadow (juce::Colours::black.withAlpha (0.35f), 6, {0, 2}).drawForPath (g, cardPath);
+    for (const auto& shadow : cardShadows())
+        shadow.drawForPath (g, cardPath);
 
     if (backdrop.isValid())
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/CachedPicture.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -31,4 +33,14 @@ public:
 
     // A blurred snapshot of the editor, drawn inside the card.
     juce::Image backdrop;
+
+private:
+    // Everything drawn over the veil: the card's shadows, the backdrop seen
+    // through the card, the glass, the outline, the title, the cross and the rows.
+    void paintCard (juce::Graphics&) const;
+    juce::Rectangle<int> cardPictureArea() const;
+
+    // The card drawn once per size, display scale and backdrop.
+    CachedPicture cardPicture;
+    juce::Image pictureBackdrop;
 };
