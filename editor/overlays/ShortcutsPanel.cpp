@@ -56,10 +56,40 @@ bool containsHalfOpen (juce::Rectangle<float> area, juce::Point<float> p)
 }
 } // namespace
 
-ShortcutsPanel::ShortcutsPanel()
+// Tells the panel whenever it starts or stops showing because it or one of
+// its parents was shown or hidden.
+struct ShortcutsPanel::ShowingWatcher final : juce::ComponentMovementWatcher
+{
+    explicit ShowingWatcher (ShortcutsPanel& watchedPanel) :
+        juce::ComponentMovementWatcher (&watchedPanel), panel (watchedPanel)
+    {
+    }
+
+    using juce::ComponentMovementWatcher::componentMovedOrResized;
+    using juce::ComponentMovementWatcher::componentVisibilityChanged;
+
+    void componentMovedOrResized (bool, bool) override
+    {
+    }
+
+    void componentPeerChanged() override
+    {
+    }
+
+    void componentVisibilityChanged() override
+    {
+        panel.grantPendingFocus();
+    }
+
+    ShortcutsPanel& panel;
+};
+
+ShortcutsPanel::ShortcutsPanel() : showingWatcher (std::make_unique<ShowingWatcher> (*this))
 {
     setWantsKeyboardFocus (true);
 }
+
+ShortcutsPanel::~ShortcutsPanel() = default;
 
 juce::Rectangle<float> ShortcutsPanel::shortcutsCard() const
 {
@@ -95,6 +125,28 @@ bool ShortcutsPanel::keyPressed (const juce::KeyPress& key)
         onClose();
 
     return true;
+}
+
+void ShortcutsPanel::takeKeyboardFocusWhenShowing()
+{
+    focusPending = true;
+    grantPendingFocus();
+}
+
+void ShortcutsPanel::parentHierarchyChanged()
+{
+    // A window that has just been put on screen can only take the focus once it
+    // is mapped, which the framework reports as a change of hierarchy.
+    grantPendingFocus();
+}
+
+void ShortcutsPanel::grantPendingFocus()
+{
+    if (!focusPending || !isShowing())
+        return;
+
+    grabKeyboardFocus();
+    focusPending = !hasKeyboardFocus (false);
 }
 
 void ShortcutsPanel::paint (juce::Graphics& g)
