@@ -1,9 +1,11 @@
 // Cost of the overlays that the editor shows over its panner, which repaints
 // every 16 ms, at the editor's 1.2 scale: one paint of the shortcuts card
 // (740 x 600 design units into an 888 x 720 image), the first one, which also
-// draws the card's picture, and the repaints after it.
+// draws the card's picture, and the repaints after it; and one repaint of the
+// notice banner.
 
 #include "GuiBenchmarkMain.h"
+#include "overlays/NoticeBanner.h"
 #include "overlays/ShortcutsPanel.h"
 #include "theme/BlurredBackdrop.h"
 
@@ -98,10 +100,26 @@ void shortcutsPanelRepaint (benchmark::State& state)
 
     parent.removeAllChildren();
 }
+
+void noticeBannerRepaint (benchmark::State& state)
+{
+    ScaledParent parent;
+    NoticeBanner banner;
+    parent.addScaled (banner, {102, 36, 458, 26});
+    banner.show ("The preset name \"a/b\" cannot be used: it holds a character a file name cannot");
+    auto image = windowImage();
+    paintWindow (parent, image);
+
+    for (auto _ : state)
+        paintWindow (parent, image);
+
+    parent.removeAllChildren();
+}
 } // namespace
 
 BENCHMARK (shortcutsPanelFirstPaint)->Unit (benchmark::kMillisecond);
 BENCHMARK (shortcutsPanelRepaint)->Unit (benchmark::kMillisecond);
+BENCHMARK (noticeBannerRepaint)->Unit (benchmark::kMicrosecond);
 
 int main (int argc, char** argv)
 {
