@@ -92,6 +92,9 @@ TEST (ThemeText, TellsWhichCharactersATypefaceLacks)
     if (!mulishInstalled())
         GTEST_SKIP() << "the typeface Mulish is not installed (run scripts/install-deps.sh)";
 
+    if (juce_compat::frameworkFallsBackForMissingGlyphs)
+        GTEST_SKIP() << "the framework draws such characters from other typefaces itself";
+
     for (const auto style : {juce::Font::plain, juce::Font::bold})
     {
         SCOPED_TRACE (style);

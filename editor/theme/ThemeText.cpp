@@ -63,11 +63,14 @@ bool borrowsGlyph (const juce::Font& font, const juce::Font& fallback, juce::juc
 
 bool borrowsAnyGlyph (const juce::Font& font, const juce::String& text)
 {
-    const auto fallback = makeFallbackFont (font);
-
     for (auto p = text.getCharPointer(); !p.isEmpty();)
-        if (borrowsGlyph (font, fallback, p.getAndAdvance()))
+    {
+        const auto character = p.getAndAdvance();
+
+        // The fallback font is made only for a text that needs it.
+        if (typefaceLacksCharacter (font, character) && borrowsGlyph (font, makeFallbackFont (font), character))
             return true;
+    }
 
     return false;
 }
