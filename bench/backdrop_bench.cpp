@@ -1,11 +1,11 @@
 // Cost of the frosted backdrop that is made each time a menu opens over the
 // editor (888 x 720): the blur alone, and the capture of the editor plus blur.
 
+#include "GuiBenchmarkMain.h"
 #include "theme/BlurredBackdrop.h"
 #include "theme/GlassMenuLnf.h"
 
 #include <benchmark/benchmark.h>
-#include <juce_events/juce_events.h>
 
 namespace
 {
@@ -81,9 +81,5 @@ BENCHMARK (captureAndBlurEditor)->Unit (benchmark::kMillisecond);
 
 int main (int argc, char** argv)
 {
-    juce::ScopedJuceInitialiser_GUI juce;
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks (argc, argv);
 }

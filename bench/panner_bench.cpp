@@ -2,11 +2,11 @@
 // meters and the goniometer on. The editor repaints it every 16 ms.
 // Run under a display (for example `xvfb-run -a build/bench/panner_bench`): the
 // hovered case builds a mouse event, which needs the desktop.
+#include "GuiBenchmarkMain.h"
 #include "MouseEventSupport.h"
 #include "panner/PannerComponent.h"
 
 #include <benchmark/benchmark.h>
-#include <juce_events/juce_events.h>
 
 #include <cmath>
 #include <vector>
@@ -86,11 +86,5 @@ BENCHMARK (BM_PaintBusyPannerWithHoveredSpeaker)->Unit (benchmark::kMicrosecond)
 
 int main (int argc, char** argv)
 {
-    juce::ScopedJuceInitialiser_GUI juce;
-    benchmark::Initialize (&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments (argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks (argc, argv);
 }

@@ -3,12 +3,14 @@
 # typeface. Safe to run again: what is already there is left as it is.
 set -euo pipefail
 
+# fonts-dejavu-core: the editor draws the characters its typeface lacks (the
+# arrow of the header, the key symbols of the shortcuts card) from DejaVu Sans.
 packages=(
     build-essential cmake ninja-build pkg-config
     juce-modules-source
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth fontconfig
+    xvfb xauth fontconfig fonts-dejavu-core
 )
 # node and npm may come from outside Debian on some machines; keep those.
 if ! command -v npm >/dev/null 2>&1; then

@@ -5,6 +5,7 @@
 
 using render_test::describe;
 using render_test::near;
+using render_test::sameImages;
 
 namespace
 {
@@ -20,15 +21,6 @@ juce::Image paintWindow (juce::Image& backgroundImage, int outputChannels)
         });
 }
 
-bool sameImages (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
-{
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                return false;
-
-    return true;
-}
 } // namespace
 
 TEST (EditorPainting, OutputLayoutNames)

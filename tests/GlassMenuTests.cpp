@@ -1,6 +1,6 @@
+#include "RenderTestSupport.h"
 #include "theme/GlassMenuLnf.h"
 #include "theme/JuceCompat.h"
-#include "RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -264,6 +264,43 @@ TEST_F (GlassMenuFixture, RealMenuOpensInsideTheParentAsGlass)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
     EXPECT_EQ (result, 0);
 
+    parent.setLookAndFeel (nullptr);
+    parent.removeAllChildren();
+}
+
+TEST_F (GlassMenuFixture, ComboBoxListIsAtLeastAsWideAsTheScaledBox)
+{
+    // A box laid out in design units and scaled by 1.2, as the editor's boxes are.
+    juce::ComboBox box;
+    box.addItemList ({"Off", "Low", "Full"}, 1);
+    box.setSelectedId (1, juce::dontSendNotification);
+    box.setBounds (570, 456, 150, 24);
+    box.setTransform (juce::AffineTransform::scale (1.2f));
+    parent.addAndMakeVisible (box);
+    parent.setLookAndFeel (&lnf);
+    const auto boxInParent = parent.getLocalArea (&box, box.getLocalBounds());
+    ASSERT_GE (boxInParent.getWidth(), 180);
+
+    juce::Label label;
+    label.setSize (130, 24);
+    EXPECT_EQ (lnf.getOptionsForComboBoxPopupMenu (box, label).getMinimumWidth(), boxInParent.getWidth());
+
+    // The framework's own list, opened by the box: under the box, from its
+    // left edge, and no narrower than the box shows.
+    box.showPopup();
+    juce::Component* window = nullptr;
+
+    for (auto* child : parent.getChildren())
+        if (child != &box)
+            window = child;
+
+    ASSERT_NE (window, nullptr) << "the list is not a child of the parent";
+    EXPECT_GE (window->getWidth(), boxInParent.getWidth());
+    EXPECT_EQ (window->getX(), boxInParent.getX());
+    EXPECT_GE (window->getY(), boxInParent.getBottom() - 1);
+
+    juce::PopupMenu::dismissAllActiveMenus();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
     parent.setLookAndFeel (nullptr);
     parent.removeAllChildren();
 }

@@ -1,29 +1,11 @@
 // The panner in a window of its own, driven by mouse events that enter through
 // the window's peer as the platform's event loop delivers them: hit testing,
 // mouse-source state, drag and double-click detection are the framework's own.
+#include "DesktopWindowSupport.h"
 #include "PannerTestSupport.h"
-
-#if JUCE_LINUX
-#include <dlfcn.h>
-#endif
 
 namespace
 {
-// Without a window manager some of the window properties the framework sets
-// name atoms the X server does not know; Xlib's default handler would end the
-// process over such a harmless error. The framework loads Xlib at run time, so
-// the handler is installed through the same library.
-void ignoreXErrors()
-{
-#if JUCE_LINUX
-    using ErrorHandler = int (*) (void*, void*);
-    using SetErrorHandler = ErrorHandler (*) (ErrorHandler);
-    if (auto* xlib = dlopen ("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD))
-        if (auto setHandler = reinterpret_cast<SetErrorHandler> (dlsym (xlib, "XSetErrorHandler")))
-            setHandler ([] (void*, void*) { return 0; });
-#endif
-}
-
 struct PannerOnScreen : ::testing::Test
 {
     PannerComponent panner;
@@ -32,8 +14,7 @@ struct PannerOnScreen : ::testing::Test
 
     PannerOnScreen()
     {
-        juce::Desktop::getInstance(); // connects to the X server
-        ignoreXErrors();
+        desktop_test::openDisplayIgnoringXErrors();
         panner.setBounds (40, 40, pannerWidth, pannerHeight);
         panner.setVisible (true);
         panner.addToDesktop (0);

@@ -57,6 +57,17 @@ inline juce::String describe (juce::Colour colour)
     return "0x" + colour.toDisplayString (true);
 }
 
+// True when a and b hold the same pixels in the area.
+inline bool sameImages (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
+{
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                return false;
+
+    return true;
+}
+
 // Number of pixels in the area whose colour is within tolerance of colour.
 inline int countNear (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour, int tolerance)
 {

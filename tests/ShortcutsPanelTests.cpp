@@ -1,7 +1,9 @@
-#include "theme/BlurredBackdrop.h"
+#include "DesktopWindowSupport.h"
 #include "MouseEventSupport.h"
 #include "RenderTestSupport.h"
 #include "overlays/ShortcutsPanel.h"
+#include "theme/BlurredBackdrop.h"
+#include "theme/Theme.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,26 @@ struct ShortcutsPanelFixture : ::testing::Test
     int closeRequests = 0;
 };
 
+// The panel painted as the editor shows it: a 1.2 scale, over a dark grey.
+juce::Image paintScaled (ShortcutsPanel& panel)
+{
+    const auto width = juce::roundToInt ((float) panel.getWidth() * 1.2f);
+    const auto height = juce::roundToInt ((float) panel.getHeight() * 1.2f);
+    return render_test::renderOver (juce::Colour (0xff303034u),
+                                    width,
+                                    height,
+                                    [&] (juce::Graphics& g)
+                                    {
+                                        g.addTransform (juce::AffineTransform::scale (1.2f));
+                                        panel.paintEntireComponent (g, false);
+                                    });
+}
+
+// A blurred "editor" of one colour.
+juce::Image backdropOf (juce::Colour colour)
+{
+    return createBlurredBackdrop (render_test::renderOver (colour, 740, 600, [] (juce::Graphics&) {}));
+}
 } // namespace
 
 TEST_F (ShortcutsPanelFixture, CardAndCloseBoxAreCentred)
@@ -136,4 +158,96 @@ TEST_F (ShortcutsPanelFixture, CardOverTheBlurredEditor)
 
     // Row separators are lighter than the card just below them.
     EXPECT_GT (image.getPixelAt (250, 238).getBrightness(), image.getPixelAt (250, 240).getBrightness());
+}
+
+TEST_F (ShortcutsPanelFixture, CardFollowsItsBackdropAndSize)
+{
+    // Inside the card, below the rows: what shows through the glass.
+    const juce::Point<int> cardInside (444, 514);
+
+    panel.backdrop = backdropOf (juce::Colour (0xffe02020u));
+    const auto red = paintScaled (panel).getPixelAt (cardInside.x, cardInside.y);
+    EXPECT_GT (red.getRed(), red.getBlue() + 10) << describe (red);
+
+    // Painting again shows the same; a new backdrop shows at once.
+    EXPECT_EQ (paintScaled (panel).getPixelAt (cardInside.x, cardInside.y), red);
+    panel.backdrop = backdropOf (juce::Colour (0xff2040e0u));
+    const auto blue = paintScaled (panel).getPixelAt (cardInside.x, cardInside.y);
+    EXPECT_GT (blue.getBlue(), blue.getRed() + 10) << describe (blue);
+
+    // A larger panel centres the card anew: (300, 216) at 900 x 700.
+    panel.setSize (900, 700);
+    const auto image = paintScaled (panel);
+    const auto veiled = juce::Colour (0xff303034u).interpolatedWith (juce::Colours::black, 0.2f);
+    EXPECT_TRUE (near (image.getPixelAt (276, 240), veiled, 2)) << describe (image.getPixelAt (276, 240));
+    EXPECT_GT (render_test::countNear (image, {378, 262, 90, 26}, juce::Colour (themePalette.text), 40), 10)
+        << "the title";
+}
+
+TEST_F (ShortcutsPanelFixture, FocusAskedForBeforeTheEditorIsShowingArrivesWhenItShows)
+{
+    desktop_test::openDisplayIgnoringXErrors();
+
+    // The editor is the top-level window itself, or a child of one.
+    struct Scenario
+    {
+        const char* name;
+        bool editorInsideWindow;
+        std::function<void (juce::Component& topLevel, juce::Component& editor)> putOnScreen;
+    };
+
+    const Scenario scenarios[] = {
+        {"editor added to the desktop, then shown",
+         false,
+         [] (juce::Component& topLevel, juce::Component&)
+         {
+             topLevel.addToDesktop (0);
+             topLevel.setVisible (true);
+         }},
+        {"editor shown, then added to the desktop",
+         false,
+         [] (juce::Component& topLevel, juce::Component&)
+         {
+             topLevel.setVisible (true);
+             topLevel.addToDesktop (0);
+         }},
+        {"editor shown inside a window already on screen",
+         true,
+         [] (juce::Component&, juce::Component& editor) { editor.setVisible (true); }},
+    };
+
+    for (const auto& scenario : scenarios)
+    {
+        SCOPED_TRACE (scenario.name);
+        juce::Component window;
+        juce::Component editor;
+        window.setBounds (60, 60, 740, 600);
+        editor.setBounds (window.getLocalBounds());
+        editor.addAndMakeVisible (panel);
+
+        if (scenario.editorInsideWindow)
+        {
+            window.addChildComponent (editor);
+            window.setVisible (true);
+            window.addToDesktop (0);
+        }
+
+        // As the editor's constructor asks, before anything is on screen.
+        panel.takeKeyboardFocusWhenShowing();
+        EXPECT_FALSE (panel.hasKeyboardFocus (false));
+
+        auto& topLevel = scenario.editorInsideWindow ? window : editor;
+        scenario.putOnScreen (topLevel, editor);
+        ASSERT_TRUE (panel.isShowing());
+        EXPECT_TRUE (panel.hasKeyboardFocus (false));
+
+        // Escape from the keyboard reaches the overlay through the window.
+        closeRequests = 0;
+        ASSERT_NE (topLevel.getPeer(), nullptr);
+        EXPECT_TRUE (topLevel.getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::escapeKey)));
+        EXPECT_EQ (closeRequests, 1);
+
+        topLevel.removeFromDesktop();
+        editor.removeChildComponent (&panel);
+    }
 }

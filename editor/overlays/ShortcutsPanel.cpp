@@ -1,7 +1,9 @@
 #include "ShortcutsPanel.h"
 
 #include "theme/Theme.h"
+#include "theme/ThemeText.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -11,6 +13,14 @@ constexpr float cardWidth = 300.0f;
 constexpr float cardHeight = 268.0f;
 constexpr float cardCornerSize = 12.0f;
 constexpr float rowHeight = 26.0f;
+const juce::Colour veilColour (0x33000000u);
+
+// The card's outer and inner shadows, drawn in this order.
+std::array<juce::DropShadow, 2> cardShadows()
+{
+    return {juce::DropShadow (juce::Colours::black.withAlpha (0.45f), 40, {0, 18}),
+            juce::DropShadow (juce::Colours::black.withAlpha (0.35f), 6, {0, 2})};
+}
 
 struct ShortcutRow
 {
@@ -46,10 +56,40 @@ bool containsHalfOpen (juce::Rectangle<float> area, juce::Point<float> p)
 }
 } // namespace
 
-ShortcutsPanel::ShortcutsPanel()
+// Tells the panel whenever it starts or stops showing because it or one of
+// its parents was shown or hidden.
+struct ShortcutsPanel::ShowingWatcher final : juce::ComponentMovementWatcher
+{
+    explicit ShowingWatcher (ShortcutsPanel& watchedPanel) :
+        juce::ComponentMovementWatcher (&watchedPanel), panel (watchedPanel)
+    {
+    }
+
+    using juce::ComponentMovementWatcher::componentMovedOrResized;
+    using juce::ComponentMovementWatcher::componentVisibilityChanged;
+
+    void componentMovedOrResized (bool, bool) override
+    {
+    }
+
+    void componentPeerChanged() override
+    {
+    }
+
+    void componentVisibilityChanged() override
+    {
+        panel.grantPendingFocus();
+    }
+
+    ShortcutsPanel& panel;
+};
+
+ShortcutsPanel::ShortcutsPanel() : showingWatcher (std::make_unique<ShowingWatcher> (*this))
 {
     setWantsKeyboardFocus (true);
 }
+
+ShortcutsPanel::~ShortcutsPanel() = default;
 
 juce::Rectangle<float> ShortcutsPanel::shortcutsCard() const
 {
@@ -87,18 +127,63 @@ bool ShortcutsPanel::keyPressed (const juce::KeyPress& key)
     return true;
 }
 
+void ShortcutsPanel::takeKeyboardFocusWhenShowing()
+{
+    focusPending = true;
+    grantPendingFocus();
+}
+
+void ShortcutsPanel::parentHierarchyChanged()
+{
+    // A window that has just been put on screen can only take the focus once it
+    // is mapped, which the framework reports as a change of hierarchy.
+    grantPendingFocus();
+}
+
+void ShortcutsPanel::grantPendingFocus()
+{
+    if (!focusPending || !isShowing())
+        return;
+
+    grabKeyboardFocus();
+    focusPending = !hasKeyboardFocus (false);
+}
+
 void ShortcutsPanel::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0x33000000u));
+    g.fillAll (veilColour);
 
+    if (backdrop != pictureBackdrop)
+    {
+        pictureBackdrop = backdrop;
+        cardPicture.invalidate();
+    }
+
+    cardPicture.draw (g, cardPictureArea(), [this] (juce::Graphics& pictureGraphics) { paintCard (pictureGraphics); });
+}
+
+juce::Rectangle<int> ShortcutsPanel::cardPictureArea() const
+{
+    const auto card = shortcutsCard().getSmallestIntegerContainer();
+    auto area = card.expanded (1);
+
+    // The area each shadow covers, as juce::DropShadow works it out.
+    for (const auto& shadow : cardShadows())
+        area = area.getUnion ((card + shadow.offset).expanded (shadow.radius + 1));
+
+    return area.getIntersection (getLocalBounds());
+}
+
+void ShortcutsPanel::paintCard (juce::Graphics& g) const
+{
     const auto card = shortcutsCard();
     const auto x0 = card.getX();
     const auto y0 = card.getY();
     juce::Path cardPath;
     cardPath.addRoundedRectangle (card, cardCornerSize);
 
-    juce::DropShadow (juce::Colours::black.withAlpha (0.45f), 40, {0, 18}).drawForPath (g, cardPath);
-    juce::DropShadow (juce::Colours::black.withAlpha (0.35f), 6, {0, 2}).drawForPath (g, cardPath);
+    for (const auto& shadow : cardShadows())
+        shadow.drawForPath (g, cardPath);
 
     if (backdrop.isValid())
     {
@@ -115,7 +200,8 @@ void ShortcutsPanel::paint (juce::Graphics& g)
     const juce::Colour textColour (themePalette.text);
     g.setColour (textColour);
     g.setFont (makeThemeFont (14.0f, juce::Font::bold));
-    g.drawText ("Shortcuts", textBox (x0 + 18.0f, y0 + 12.0f, 200.0f, 24.0f), juce::Justification::centredLeft, true);
+    drawThemeText (
+        g, "Shortcuts", textBox (x0 + 18.0f, y0 + 12.0f, 200.0f, 24.0f), juce::Justification::centredLeft, true);
 
     g.setColour (juce::Colour (themePalette.secondaryText));
     g.drawLine (x0 + 268.0f, y0 + 20.0f, x0 + 276.0f, y0 + 28.0f, 1.4f);
@@ -132,11 +218,13 @@ void ShortcutsPanel::paint (juce::Graphics& g)
 
         g.setColour (textColour);
         g.setFont (gestureFont);
-        g.drawText (row.gesture, textBox (x0 + 18.0f, y, 150.0f, rowHeight), juce::Justification::centredLeft, true);
+        drawThemeText (
+            g, row.gesture, textBox (x0 + 18.0f, y, 150.0f, rowHeight), juce::Justification::centredLeft, true);
 
         g.setColour (juce::Colour (0xff9a9dabu));
         g.setFont (meaningFont);
-        g.drawText (row.meaning, textBox (x0 + 132.0f, y, 150.0f, rowHeight), juce::Justification::centredRight, true);
+        drawThemeText (
+            g, row.meaning, textBox (x0 + 132.0f, y, 150.0f, rowHeight), juce::Justification::centredRight, true);
 
         y += rowHeight;
     }

@@ -1,5 +1,7 @@
 #include "EditorPainting.h"
 
+#include "ThemeText.h"
+
 #include <array>
 
 namespace
@@ -38,19 +40,21 @@ void drawHeader (juce::Graphics& g, const ThemePalette& palette, int outputChann
 {
     g.setColour (juce::Colours::white);
     g.setFont (makeThemeFont (15.0f, juce::Font::bold));
-    g.drawText ("Vantor Upmix",
-                juce::Rectangle<float> (14.0f, 0.0f, 90.0f, headerHeight),
-                juce::Justification::centredLeft,
-                true);
+    drawThemeText (g,
+                   "Vantor Upmix",
+                   juce::Rectangle<float> (14.0f, 0.0f, 90.0f, headerHeight),
+                   juce::Justification::centredLeft,
+                   true);
 
     const auto layoutText =
         juce::String ("Stereo ") + juce::String::charToString (0x2192) + " " + outputLayoutName (outputChannels);
     g.setColour (juce::Colour (palette.secondaryText));
     g.setFont (makeThemeFont (12.0f, juce::Font::plain));
-    g.drawText (layoutText,
-                juce::Rectangle<float> (470.0f, 0.0f, 100.0f, headerHeight),
-                juce::Justification::centredLeft,
-                true);
+    drawThemeText (g,
+                   layoutText,
+                   juce::Rectangle<float> (470.0f, 0.0f, 100.0f, headerHeight),
+                   juce::Justification::centredLeft,
+                   true);
 }
 
 void drawGlassPanels (juce::Graphics& g)
@@ -65,10 +69,11 @@ void drawCaptions (juce::Graphics& g, const ThemePalette& palette, juce::Rectang
     const auto box = lfeModeBoxBounds.toFloat();
     g.setColour (juce::Colour (palette.secondaryText));
     g.setFont (makeThemeFont (11.5f, juce::Font::plain));
-    g.drawText ("LFE",
-                juce::Rectangle<float> (box.getX() - 34.0f, box.getY(), 28.0f, box.getHeight()),
-                juce::Justification::centredRight,
-                true);
+    drawThemeText (g,
+                   "LFE",
+                   juce::Rectangle<float> (box.getX() - 34.0f, box.getY(), 28.0f, box.getHeight()),
+                   juce::Justification::centredRight,
+                   true);
 
     const auto captionFont = makeThemeFont (12.5f, juce::Font::bold);
 
@@ -85,10 +90,11 @@ void drawCaptions (juce::Graphics& g, const ThemePalette& palette, juce::Rectang
 
         g.setColour (juce::Colours::white);
         g.setFont (captionFont);
-        g.drawText (sliderCaptions[(size_t) column],
-                    juce::Rectangle<float> (x, 510.0f, 85.0f, 20.0f),
-                    juce::Justification::centredLeft,
-                    true);
+        drawThemeText (g,
+                       sliderCaptions[(size_t) column],
+                       juce::Rectangle<float> (x, 510.0f, 85.0f, 20.0f),
+                       juce::Justification::centredLeft,
+                       true);
     }
 }
 

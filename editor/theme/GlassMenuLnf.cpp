@@ -38,7 +38,14 @@ juce::PopupMenu::Options GlassMenuLnf::getGlassMenuOptions (juce::Component* tar
 
 juce::PopupMenu::Options GlassMenuLnf::getOptionsForComboBoxPopupMenu (juce::ComboBox& box, juce::Label& label)
 {
-    return withGlassParent (vantor::LookAndFeel::getOptionsForComboBoxPopupMenu (box, label));
+    auto options = withGlassParent (vantor::LookAndFeel::getOptionsForComboBoxPopupMenu (box, label));
+
+    // The list opens unscaled inside the parent, so it must be at least as wide
+    // as the box appears there (the box itself may carry a scale).
+    if (parentComponent != nullptr)
+        options = options.withMinimumWidth (parentComponent->getLocalArea (&box, box.getLocalBounds()).getWidth());
+
+    return options;
 }
 
 juce::PopupMenu::Options GlassMenuLnf::withGlassParent (juce::PopupMenu::Options options)

@@ -36,6 +36,8 @@ public:
                                     int& idealHeight) override;
     void preparePopupMenuWindow (juce::Component& window) override;
 
+    // A combo box's list: the framework's options, inside parentComponent
+    // over a fresh backdrop, at least as wide as the box shows in the parent.
     juce::PopupMenu::Options getOptionsForComboBoxPopupMenu (juce::ComboBox&, juce::Label&) override;
 
     // The component captured for the backdrop and used as the parent of every

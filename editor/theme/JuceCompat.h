@@ -27,4 +27,9 @@ inline float stringWidth (const juce::Font& font, const juce::String& text)
     return font.getStringWidthFloat (text);
 #endif
 }
+
+// Whether the framework itself draws a character that a font has no glyph for
+// from another font that has one. JUCE 8 does; JUCE 7 draws the font's
+// "missing glyph" shape, which is blank in many fonts.
+inline constexpr bool frameworkFallsBackForMissingGlyphs = JUCE_MAJOR_VERSION >= 8;
 } // namespace juce_compat

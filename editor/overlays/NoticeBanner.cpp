@@ -1,0 +1,78 @@
+#include "NoticeBanner.h"
+
+#include "theme/Theme.h"
+#include "theme/ThemeText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float textPadding = 14.0f;
+
+juce::Font noticeFont()
+{
+    return makeThemeFont (12.5f, juce::Font::plain);
+}
+} // namespace
+
+NoticeBanner::NoticeBanner()
+{
+    setInterceptsMouseClicks (true, false);
+}
+
+void NoticeBanner::show (const juce::String& newText)
+{
+    text = newText;
+    textWidth = themeTextWidth (noticeFont(), text);
+    picture.invalidate();
+    setVisible (true);
+    repaint();
+    startTimer (showMilliseconds);
+}
+
+void NoticeBanner::hide()
+{
+    stopTimer();
+    setVisible (false);
+}
+
+void NoticeBanner::timerCallback()
+{
+    hide();
+}
+
+void NoticeBanner::mouseDown (const juce::MouseEvent&)
+{
+    hide();
+}
+
+bool NoticeBanner::hitTest (int x, int y)
+{
+    return pillBounds().contains ((float) x, (float) y);
+}
+
+juce::Rectangle<float> NoticeBanner::pillBounds() const
+{
+    const auto bounds = getLocalBounds().toFloat().reduced (0.5f);
+    const auto width = std::min (bounds.getWidth(), std::ceil (textWidth) + 2.0f * textPadding);
+    return bounds.withSizeKeepingCentre (width, bounds.getHeight());
+}
+
+void NoticeBanner::paint (juce::Graphics& g)
+{
+    picture.draw (g, getLocalBounds(), [this] (juce::Graphics& pictureGraphics) { paintPill (pictureGraphics); });
+}
+
+void NoticeBanner::paintPill (juce::Graphics& g) const
+{
+    const auto pill = pillBounds();
+    const auto cornerSize = pill.getHeight() * 0.5f;
+    drawGlassPanel (g, pill, cornerSize, juce::Colour (0xff1f1f22u), 0.92f);
+    g.setColour (juce::Colours::black.withAlpha (0.6f));
+    g.drawRoundedRectangle (pill, cornerSize, 0.5f);
+
+    g.setColour (juce::Colour (themePalette.text));
+    g.setFont (noticeFont());
+    drawThemeText (g, text, pill.reduced (textPadding, 0.0f), juce::Justification::centred, true);
+}

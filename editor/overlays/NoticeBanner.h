@@ -1,0 +1,52 @@
+#pragma once
+
+#include "theme/CachedPicture.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// A short message in the editor's style (a refused preset name, a preset that
+// could not be written or read) on a small glass pill centred in the banner's
+// bounds. It hides itself after a few seconds or when the pill is clicked;
+// clicks beside the pill reach what lies underneath.
+class NoticeBanner : public juce::Component, private juce::Timer
+{
+public:
+    static constexpr int showMilliseconds = 4000;
+
+    NoticeBanner();
+    ~NoticeBanner() override = default;
+
+    // Shows text (in place of any message still showing) for showMilliseconds.
+    void show (const juce::String& text);
+
+    const juce::String& getText() const noexcept
+    {
+        return text;
+    }
+
+    // Whether the banner is counting down to hiding itself, and for how long.
+    using juce::Timer::getTimerInterval;
+    using juce::Timer::isTimerRunning;
+
+    // The pill: as wide as the text needs (at most the banner's width), as
+    // high as the banner, centred in it.
+    juce::Rectangle<float> pillBounds() const;
+
+    void paint (juce::Graphics&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    bool hitTest (int x, int y) override;
+
+    // Hides the banner when its time is up.
+    void timerCallback() override;
+
+private:
+    void hide();
+    void paintPill (juce::Graphics&) const;
+
+    juce::String text;
+    float textWidth = 0.0f;
+
+    // The pill drawn once per message, size and display scale: the banner lies
+    // over the panner, which repaints every frame.
+    CachedPicture picture;
+};
