@@ -43,6 +43,10 @@ public:
     std::function<void (const juce::String& groupName, float level)> onSourceLevelChanged;
     // A speaker was double-clicked; reports its group.
     std::function<void (const juce::String& groupName)> onSourceDoubleClicked;
+    // The mouse went down on a speaker, which the following drag moves, and
+    // came up again; both report the speaker's group.
+    std::function<void (const juce::String& groupName)> onSourceDragStarted;
+    std::function<void (const juce::String& groupName)> onSourceDragEnded;
 
     // Written by the editor's "Meters" and "Goniometer" toggles.
     bool showMeters = true;

@@ -79,10 +79,16 @@ void PannerComponent::mouseExit (const juce::MouseEvent&)
 void PannerComponent::mouseDown (const juce::MouseEvent& e)
 {
     const auto row = legendRowAt (e.position);
-    if (row < 0)
-        selectedSpeaker = speakerAt (e.position);
-    else
+    if (row >= 0)
+    {
         toggleGroupMute (getLegendRows()[(size_t) row].name);
+    }
+    else
+    {
+        selectedSpeaker = speakerAt (e.position);
+        if (selectedSpeaker >= 0 && onSourceDragStarted)
+            onSourceDragStarted (groupNameOf (selectedSpeaker));
+    }
 
     repaint();
 }
@@ -171,6 +177,9 @@ void PannerComponent::dragAngle (double dx, double dy)
 
 void PannerComponent::mouseUp (const juce::MouseEvent& e)
 {
+    if (selectedSpeaker >= 0 && onSourceDragEnded)
+        onSourceDragEnded (groupNameOf (selectedSpeaker));
+
     selectedSpeaker = -1;
     hoveredSpeaker = speakerAt (e.position);
     repaint();
