@@ -31,12 +31,22 @@ float sourceAngle (int sourceIndex, const std::array<float, numPairs>& positions
     const auto pair = sourcePairIndex[(size_t) sourceIndex];
     return pair < 0 ? 0.0f : positions[(size_t) pair] * 180.0f;
 }
+} // namespace
 
 std::array<float, numPairs> positionsOf (const PairValues& values)
 {
     return {values.corrLR, values.corrLsRs, values.corrLrsRrs, values.corrLtfRtf, values.corrLtbRtb};
 }
-} // namespace
+
+std::array<float, numSources> weightsOf (const PairValues& values)
+{
+    return {values.weightLR,
+            values.weightC,
+            values.weightLsRs,
+            values.weightLrsRrs,
+            values.weightLtfRtf,
+            values.weightLtbRtb};
+}
 
 float tiltOffsetDb (float tilt, float angleDegrees)
 {

@@ -32,6 +32,10 @@ extern const std::array<const char*, numSources> sourceWeightIds;
 // and counts as angle 0.
 extern const std::array<int, numSources> sourcePairIndex;
 
+// The five positions in pair index order, and the six weights in source index order.
+std::array<float, numPairs> positionsOf (const PairValues&);
+std::array<float, numSources> weightsOf (const PairValues&);
+
 // Level shift of the tilt for a group at the given angle in degrees: up to
 // 24 dB down at the front (0 degrees) and up at the rear (180) for tilt 1.
 float tiltOffsetDb (float tilt, float angleDegrees);
