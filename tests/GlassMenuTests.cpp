@@ -260,6 +260,12 @@ TEST_F (GlassMenuFixture, RealMenuOpensInsideTheParentAsGlass)
                              render_test::countNear (snapshot, menuArea, juce::Colour (0xffe02020u), 6);
     EXPECT_EQ (plainParent, 0) << "the menu area shows the parent unfrosted";
 
+    // Outside its rounded corners the (blue) parent shows through, never a
+    // light fill of the window's own.
+    EXPECT_FALSE (window->isOpaque());
+    const auto corner = snapshot.getPixelAt (window->getX(), window->getY());
+    EXPECT_GT (corner.getBlue(), 2 * corner.getRed()) << describe (corner);
+
     juce::PopupMenu::dismissAllActiveMenus();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
     EXPECT_EQ (result, 0);

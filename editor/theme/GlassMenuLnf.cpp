@@ -60,6 +60,12 @@ juce::PopupMenu::Options GlassMenuLnf::withGlassParent (juce::PopupMenu::Options
 void GlassMenuLnf::preparePopupMenuWindow (juce::Component& window)
 {
     popupWindow = &window;
+
+    // The framework makes a menu window opaque (painted white first) where the
+    // desktop cannot show translucent windows; a menu inside its parent is no
+    // desktop window, so its rounded corners show the parent there too.
+    if (window.getParentComponent() != nullptr)
+        window.setOpaque (false);
 }
 
 void GlassMenuLnf::drawPopupMenuBackgroundWithOptions (juce::Graphics& g,
