@@ -1,6 +1,7 @@
 #include "PluginProcessor.h"
 
 #include "ParameterIds.h"
+#include "TarnelAudioProcessorEditor.h"
 
 namespace
 {
@@ -77,7 +78,7 @@ bool SimpleGainAudioProcessor::isMidiEffect() const
 
 juce::AudioProcessorEditor* SimpleGainAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new TarnelAudioProcessorEditor (*this);
 }
 
 bool SimpleGainAudioProcessor::hasEditor() const

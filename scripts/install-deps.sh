@@ -10,7 +10,7 @@ packages=(
     juce-modules-source
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth fontconfig fonts-dejavu-core
+    xvfb xauth fontconfig fonts-dejavu-core libx11-dev
 )
 # node and npm may come from outside Debian on some machines; keep those.
 if ! command -v npm >/dev/null 2>&1; then

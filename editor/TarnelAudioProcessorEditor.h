@@ -1,0 +1,176 @@
+#pragma once
+
+#include "PluginProcessor.h"
+#include "controls/ChangeGestures.h"
+#include "controls/CustomButtons.h"
+#include "controls/SliderValueLabel.h"
+#include "overlays/NoticeBanner.h"
+#include "overlays/ShortcutsPanel.h"
+#include "panner/PannerComponent.h"
+#include "theme/EditorPainting.h"
+#include "theme/GlassMenuLnf.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+// The plug-in's editor window: the preset bar, the speaker panner with its
+// meters and goniometer, the global sliders and the settings menu. It is laid
+// out on a fixed grid of 740 x 600 design units and every child is drawn at
+// 1.2 times that size, so the window is 888 x 720 pixels and not resizable.
+//
+// The processor's parameters are the only truth: the controls write them and
+// follow them on a 16 ms timer. The window's parts are defined in several
+// files: this class's own file (construction, layout, painting),
+// controls/ControlBinding.cpp, EditorSynchronisation.cpp,
+// presets/PresetBar.cpp and overlays/SettingsMenu.cpp.
+class TarnelAudioProcessorEditor : public juce::AudioProcessorEditor, public juce::Timer
+{
+public:
+    explicit TarnelAudioProcessorEditor (SimpleGainAudioProcessor&);
+    ~TarnelAudioProcessorEditor() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void timerCallback() override;
+
+    static constexpr int designWidth = 740;
+    static constexpr int designHeight = 600;
+    static constexpr float designScale = 1.2f;
+    static constexpr int uiTimerIntervalMs = 16;
+
+    // The ids of the settings menu's items.
+    static constexpr int menuItemDeletePreset = 1;
+    static constexpr int menuItemShortcuts = 3;
+
+private:
+    friend class EditorInspector; // the tests' view of the controls
+
+    // The Ambiance slider shows the parameter's 0..1 as -1..1.
+    static float ambianceFromSlider (float sliderValue)
+    {
+        return (sliderValue + 1.0f) * 0.5f;
+    }
+    static float ambianceToSlider (float parameterValue)
+    {
+        return 2.0f * parameterValue - 1.0f;
+    }
+
+    // Window.
+    void applyDesignScale();
+    void openShortcutsIfAsked();
+    // Shows a short message under the preset bar.
+    void tellUser (const juce::String& message);
+
+    // Controls and their parameters.
+    void setupSlider (juce::Slider&,
+                      double minimum,
+                      double maximum,
+                      double setUpValue,
+                      const juce::String& suffix,
+                      int decimals,
+                      float labelFontHeight,
+                      juce::Justification labelJustification);
+    void installTextFunctions (juce::Slider&, int decimals, const juce::String& suffix);
+    // What a slider's edit does once its parameter is written.
+    enum class AfterWrite
+    {
+        nothing,
+        syncPanner // divergence and tilt move the panner's effective values at once
+    };
+    // The slider writes its value, converted by toParameter (none: as it
+    // is), to the parameter; a drag holds the parameter from start to end.
+    void bindSliderToParameter (juce::Slider&,
+                                const char* parameterId,
+                                float (*toParameter) (float) = nullptr,
+                                AfterWrite = AfterWrite::nothing);
+    std::array<juce::Slider*, 7> visibleSliders();
+    void setDoubleClickDefaults();
+    void refreshValueLabels();
+    juce::Label& findValueLabel (juce::Slider&);
+    void writeParameter (const char* parameterId, float value);
+
+    // Following the parameters, and the panner's edits.
+    void syncFromParameters();
+    void setSliderValueIfIdle (juce::Slider&, double value);
+    float currentParameterValue (const juce::String& parameterId) const;
+    float parameterDefaultValue (const juce::String& parameterId) const;
+    bool detectParameterChanges();
+    void feedMetersAndScope();
+    void wirePannerCallbacks();
+    void applyPannerAngle (const juce::String& pairName, float value);
+    void applyPannerLevel (const juce::String& groupName, float value);
+    // The source index (0 L/R, 1 C, 2 Ls/Rs, ...) of a panner group name; -1
+    // for any other name.
+    static int sourceIndexOf (const juce::String& groupName);
+    // The parameters an edit of a source group writes: its pair's angle, if
+    // it has one, then its level.
+    static std::vector<juce::String> parametersOfGroup (int source);
+    void holdControl (juce::Component&);
+    void releaseControl();
+
+    // Presets.
+    void rebuildPresetList();
+    void loadSelectedPreset();
+    void loadUserPreset (const juce::String& name);
+    void stepPreset (int offset);
+    void showSavePresetDialog();
+    void savePresetFromDialog (int result);
+    void savePresetNamed (const juce::String& name);
+    void deleteSelectedPreset();
+    void applyFactoryPreset (int index);
+    void selectMatchingFactoryPreset();
+    void resetSourceToPresetValue (const juce::String& groupName);
+
+    // Settings menu and shortcuts overlay.
+    juce::PopupMenu buildSettingsMenu (int selectedPresetId);
+    void showSettingsMenu();
+    void handleSettingsMenuResult (int result);
+    void showShortcutsPanel();
+    void closeShortcutsPanel();
+
+    SimpleGainAudioProcessor& upmixProcessor;
+    GlassMenuLnf menuLookAndFeel;
+    juce::ComboBox presetBox;
+    ChevronButton prevPresetButton{0};
+    ChevronButton nextPresetButton{1};
+    juce::TextButton savePresetButton{"Save"};
+    juce::File presetsFolder;
+    DotsButton settingsButton{"settings"};
+    PannerComponent panner;
+    bool goniometerEnabled = true;
+    juce::ToggleButton metersToggle{"Meters"};
+    juce::ToggleButton goniometerToggle{"Goniometer"};
+    std::unique_ptr<ShortcutsPanel> shortcutsPanel;
+    juce::Image backgroundImage;
+    juce::Slider outputSlider;
+    juce::Slider divergenceSlider;
+    juce::Slider tiltSlider;
+    juce::ToggleButton keepLRToggle{"Keep L/R"};
+    juce::Slider ambianceSlider;
+    juce::Slider heightSlider;
+    juce::ComboBox lfeModeBox;
+    juce::Slider cutoffSlider;
+    juce::Slider lfeGainSlider;
+    std::vector<SliderValueLabel> valueLabels;
+    std::vector<float> lastParameterValues;
+
+    // The host's change gestures around every edit made here.
+    ChangeGestures changeGestures{upmixProcessor.parameters};
+    // The slider or the panner the user holds with the mouse, if any; it is
+    // left alone while the others follow the parameters.
+    juce::Component* heldControl = nullptr;
+    // Set when the user lets go of a control, so that the next tick shows the
+    // parameters as they ended up (clamped, or shifted by divergence and tilt).
+    bool resyncAfterRelease = false;
+    OutputLayoutWatch outputLayoutWatch;
+    // The open "Save Preset" dialog, owned here so that it never outlives the
+    // editor and its look-and-feel.
+    std::unique_ptr<juce::AlertWindow> saveDialog;
+    // Short messages of the preset bar.
+    NoticeBanner notice;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TarnelAudioProcessorEditor)
+};

@@ -1,0 +1,198 @@
+// The editor's preset bar: the factory and user presets in the box, the
+// chevrons that step through them, saving, deleting, and the reset of one
+// source group to the selected factory preset's values.
+
+#include "TarnelAudioProcessorEditor.h"
+
+#include "FactoryPresets.h"
+#include "UserPresets.h"
+
+namespace
+{
+bool isFactoryPresetId (int itemId)
+{
+    return itemId >= factoryPresetIdBase && itemId < factoryPresetIdBase + (int) factoryPresets.size();
+}
+} // namespace
+
+void TarnelAudioProcessorEditor::rebuildPresetList()
+{
+    presetBox.clear (juce::dontSendNotification);
+    presetBox.addSectionHeading ("Factory");
+    for (size_t index = 0; index < factoryPresets.size(); ++index)
+        presetBox.addItem (factoryPresets[index].name, factoryPresetIdBase + (int) index);
+
+    selectMatchingFactoryPreset();
+
+    const auto names = listUserPresetNames (presetsFolder);
+    if (names.empty())
+        return;
+
+    presetBox.addSeparator();
+    presetBox.addSectionHeading ("User");
+    for (size_t index = 0; index < names.size(); ++index)
+        presetBox.addItem (names[index], (int) index + 1);
+}
+
+void TarnelAudioProcessorEditor::selectMatchingFactoryPreset()
+{
+    const auto match = findMatchingFactoryPreset (
+        [this] (const char* parameterId)
+        {
+            const auto* value = upmixProcessor.parameters.getRawParameterValue (parameterId);
+            return value != nullptr ? value->load() : 0.0f;
+        });
+
+    if (match >= 0)
+        presetBox.setSelectedId (factoryPresetIdBase + match, juce::dontSendNotification);
+}
+
+void TarnelAudioProcessorEditor::loadSelectedPreset()
+{
+    const auto selectedId = presetBox.getSelectedId();
+    if (selectedId >= factoryPresetIdBase)
+    {
+        applyFactoryPreset (selectedId - factoryPresetIdBase);
+        return;
+    }
+
+    if (const auto name = presetBox.getText(); name.isNotEmpty())
+        loadUserPreset (name);
+}
+
+void TarnelAudioProcessorEditor::loadUserPreset (const juce::String& name)
+{
+    const auto file = userPresetFile (presetsFolder, name);
+    const auto state = file.has_value() ? readUserPreset (*file) : std::nullopt;
+
+    if (!state.has_value() || !upmixProcessor.restoreState (state->getData(), (int) state->getSize()))
+    {
+        presetBox.setSelectedId (0, juce::dontSendNotification);
+        tellUser ("The preset \"" + name + "\" could not be loaded");
+    }
+
+    syncFromParameters();
+}
+
+void TarnelAudioProcessorEditor::stepPreset (int offset)
+{
+    const auto count = presetBox.getNumItems();
+    if (count <= 0)
+        return;
+
+    const auto current = presetBox.getSelectedItemIndex();
+    const auto next = current >= 0 ? (count + current + offset) % count : (offset <= 0 ? count - 1 : 0);
+    presetBox.setSelectedId (presetBox.getItemId (next), juce::sendNotificationSync);
+}
+
+void TarnelAudioProcessorEditor::showSavePresetDialog()
+{
+    if (saveDialog != nullptr)
+    {
+        saveDialog->toFront (true);
+        return;
+    }
+
+    saveDialog = std::make_unique<juce::AlertWindow> (
+        "Save Preset", "Enter preset name:", juce::MessageBoxIconType::QuestionIcon, nullptr);
+    saveDialog->setLookAndFeel (&menuLookAndFeel);
+    saveDialog->addTextEditor ("name", "My Preset", "Name:", false);
+    saveDialog->addButton ("Save", 1, juce::KeyPress (juce::KeyPress::returnKey));
+    saveDialog->addButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey));
+    saveDialog->enterModalState (
+        true,
+        juce::ModalCallbackFunction::create (
+            [editor = juce::Component::SafePointer<TarnelAudioProcessorEditor> (this)] (int result)
+            {
+                if (editor != nullptr)
+                    editor->savePresetFromDialog (result);
+            }),
+        false);
+}
+
+void TarnelAudioProcessorEditor::savePresetFromDialog (int result)
+{
+    const auto name =
+        result == 1 && saveDialog != nullptr ? saveDialog->getTextEditorContents ("name") : juce::String();
+    saveDialog.reset();
+
+    if (result == 1)
+        savePresetNamed (name);
+}
+
+void TarnelAudioProcessorEditor::savePresetNamed (const juce::String& name)
+{
+    if (name.isEmpty())
+        return;
+
+    const auto target = userPresetFile (presetsFolder, name);
+    if (!target.has_value())
+    {
+        tellUser (presetNameMessage (checkPresetName (name)));
+        return;
+    }
+
+    juce::MemoryBlock state;
+    upmixProcessor.getStateInformation (state);
+    if (!writeUserPreset (*target, state))
+    {
+        tellUser ("The preset \"" + name + "\" could not be saved");
+        return;
+    }
+
+    rebuildPresetList();
+}
+
+void TarnelAudioProcessorEditor::deleteSelectedPreset()
+{
+    const auto name = presetBox.getText();
+    if (presetBox.getSelectedId() >= factoryPresetIdBase || name.isEmpty())
+        return;
+
+    if (const auto file = userPresetFile (presetsFolder, name))
+        file->deleteFile();
+
+    rebuildPresetList();
+}
+
+void TarnelAudioProcessorEditor::applyFactoryPreset (int index)
+{
+    if (index < 0 || index >= (int) factoryPresets.size())
+        return;
+
+    const auto& preset = factoryPresets[(size_t) index];
+    std::vector<juce::String> parameterIds;
+    for (const auto& entry : preset)
+        parameterIds.emplace_back (entry.parameterId);
+
+    changeGestures.asOneChange (parameterIds,
+                                [this, &preset]
+                                {
+                                    for (const auto& entry : preset)
+                                        upmixProcessor.setParameterByIdNotifyingHost (entry.parameterId, entry.value);
+                                });
+    syncFromParameters();
+}
+
+void TarnelAudioProcessorEditor::resetSourceToPresetValue (const juce::String& groupName)
+{
+    if (const auto source = sourceIndexOf (groupName); source >= 0)
+    {
+        const auto selectedId = presetBox.getSelectedId();
+        const auto selectedFactoryPreset = isFactoryPresetId (selectedId) ? selectedId - factoryPresetIdBase : -1;
+        const auto parameterIds = parametersOfGroup (source);
+
+        changeGestures.asOneChange (parameterIds,
+                                    [this, &parameterIds, selectedFactoryPreset]
+                                    {
+                                        for (const auto& parameterId : parameterIds)
+                                            upmixProcessor.setParameterByIdNotifyingHost (
+                                                parameterId,
+                                                sourceResetValue (selectedFactoryPreset,
+                                                                  parameterId.toRawUTF8(),
+                                                                  parameterDefaultValue (parameterId)));
+                                    });
+    }
+
+    syncFromParameters();
+}

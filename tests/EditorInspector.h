@@ -1,0 +1,157 @@
+#pragma once
+
+#include "PluginProcessor.h"
+#include "TarnelAudioProcessorEditor.h"
+
+// The tests' view of the editor's private parts.
+class EditorInspector
+{
+public:
+    explicit EditorInspector (TarnelAudioProcessorEditor& editorToInspect) : editor (editorToInspect)
+    {
+    }
+
+    TarnelAudioProcessorEditor& editor;
+
+    juce::ComboBox& presetBox()
+    {
+        return editor.presetBox;
+    }
+    juce::Button& prevPresetButton()
+    {
+        return editor.prevPresetButton;
+    }
+    juce::Button& nextPresetButton()
+    {
+        return editor.nextPresetButton;
+    }
+    juce::TextButton& savePresetButton()
+    {
+        return editor.savePresetButton;
+    }
+    juce::Button& settingsButton()
+    {
+        return editor.settingsButton;
+    }
+    PannerComponent& panner()
+    {
+        return editor.panner;
+    }
+    juce::ToggleButton& metersToggle()
+    {
+        return editor.metersToggle;
+    }
+    juce::ToggleButton& goniometerToggle()
+    {
+        return editor.goniometerToggle;
+    }
+    juce::ToggleButton& keepLRToggle()
+    {
+        return editor.keepLRToggle;
+    }
+    juce::ComboBox& lfeModeBox()
+    {
+        return editor.lfeModeBox;
+    }
+    juce::Slider& outputSlider()
+    {
+        return editor.outputSlider;
+    }
+    juce::Slider& divergenceSlider()
+    {
+        return editor.divergenceSlider;
+    }
+    juce::Slider& tiltSlider()
+    {
+        return editor.tiltSlider;
+    }
+    juce::Slider& ambianceSlider()
+    {
+        return editor.ambianceSlider;
+    }
+    juce::Slider& heightSlider()
+    {
+        return editor.heightSlider;
+    }
+    juce::Slider& cutoffSlider()
+    {
+        return editor.cutoffSlider;
+    }
+    juce::Slider& lfeGainSlider()
+    {
+        return editor.lfeGainSlider;
+    }
+    juce::Label& valueLabel (juce::Slider& slider)
+    {
+        return editor.findValueLabel (slider);
+    }
+    std::array<juce::Slider*, 7> visibleSliders()
+    {
+        return editor.visibleSliders();
+    }
+    bool goniometerEnabled() const
+    {
+        return editor.goniometerEnabled;
+    }
+    ShortcutsPanel* shortcutsPanel()
+    {
+        return editor.shortcutsPanel.get();
+    }
+    juce::AlertWindow* saveDialog()
+    {
+        return editor.saveDialog.get();
+    }
+    NoticeBanner& notice()
+    {
+        return editor.notice;
+    }
+    const juce::File& presetsFolder() const
+    {
+        return editor.presetsFolder;
+    }
+
+    void tick()
+    {
+        editor.timerCallback();
+    }
+    void showShortcutsPanel()
+    {
+        editor.showShortcutsPanel();
+    }
+    void showSettingsMenu()
+    {
+        editor.showSettingsMenu();
+    }
+    juce::PopupMenu settingsMenu (int selectedPresetId)
+    {
+        return editor.buildSettingsMenu (selectedPresetId);
+    }
+    void handleSettingsMenuResult (int result)
+    {
+        editor.handleSettingsMenuResult (result);
+    }
+    void showSavePresetDialog()
+    {
+        editor.showSavePresetDialog();
+    }
+    void savePresetNamed (const juce::String& name)
+    {
+        editor.savePresetNamed (name);
+    }
+    void rebuildPresetList()
+    {
+        editor.rebuildPresetList();
+    }
+    void stepPreset (int offset)
+    {
+        editor.stepPreset (offset);
+    }
+    void deleteSelectedPreset()
+    {
+        editor.deleteSelectedPreset();
+    }
+    void resetSourceToPresetValue (const juce::String& group)
+    {
+        editor.resetSourceToPresetValue (group);
+    }
+};

@@ -1,0 +1,369 @@
+// The preset bar of the editor with a real processor and preset files in a
+// temporary home folder: the list in the box, loading, stepping, saving,
+// deleting, refused names and files, and the double-click reset of a group.
+
+#include "EditorTestSupport.h"
+#include "ProcessorTestHelpers.h"
+#include "RenderTestSupport.h"
+
+namespace
+{
+namespace id = ParameterIds;
+
+constexpr float position164 = 164.0f / 180.0f;
+
+// The box's items as "id:text", in order.
+juce::StringArray itemsOf (juce::ComboBox& box)
+{
+    juce::StringArray items;
+    for (int i = 0; i < box.getNumItems(); ++i)
+        items.add (juce::String (box.getItemId (i)) + ":" + box.getItemText (i));
+    return items;
+}
+
+juce::MemoryBlock stateOf (SimpleGainAudioProcessor& processor)
+{
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+    return state;
+}
+
+// Every file below a folder, recursively, by path relative to it.
+juce::StringArray filesBelow (const juce::File& folder)
+{
+    juce::StringArray paths;
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, true, "*"))
+        paths.add (file.getRelativePathFrom (folder));
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, true, ".*"))
+        paths.addIfNotAlreadyThere (file.getRelativePathFrom (folder));
+    paths.sort (false);
+    return paths;
+}
+
+const juce::StringArray factoryItems{
+    "1000:5.1 Speakers", "1001:5.1 Speakers + Keep L/R", "1002:7.1.4 Speakers", "1003:7.1.4 Speakers + Keep L/R"};
+} // namespace
+
+struct EditorPresets : EditorFixture
+{
+    // A user preset file holding the processor's state with one parameter changed.
+    void writePresetFile (const juce::String& name, const char* parameterId, float value)
+    {
+        SimpleGainAudioProcessor other;
+        auto* p = other.parameters.getParameter (parameterId);
+        p->setValueNotifyingHost (p->convertTo0to1 (value));
+        const auto state = stateOf (other);
+        presetsFolder().createDirectory();
+        ASSERT_TRUE (presetsFolder().getChildFile (name + ".xml").replaceWithData (state.getData(), state.getSize()));
+    }
+
+    void choose (const juce::String& itemText)
+    {
+        auto& box = view().presetBox();
+        for (int i = 0; i < box.getNumItems(); ++i)
+            if (box.getItemText (i) == itemText)
+                return box.setSelectedItemIndex (i, juce::sendNotificationSync);
+        FAIL() << "no item " << itemText << " in " << itemsOf (view().presetBox()).joinIntoString (", ");
+    }
+};
+
+TEST_F (EditorPresets, TheFolderIsCreatedUnderTheUsersApplicationData)
+{
+    openEditor();
+    EXPECT_EQ (view().presetsFolder(), presetsFolder());
+    EXPECT_TRUE (presetsFolder().isDirectory());
+}
+
+TEST_F (EditorPresets, TheBoxListsFactoryThenUserPresets)
+{
+    openEditor();
+    EXPECT_EQ (itemsOf (view().presetBox()), factoryItems);
+    closeEditor();
+
+    for (const auto* name : {"B", "a", "Mix", "Mix 2"})
+        writePresetFile (name, id::outGain, -1.0f);
+    presetsFolder().getChildFile (".hidden.xml").create();
+    presetsFolder().getChildFile (".xml").create();
+    presetsFolder().getChildFile ("notes.txt").create();
+    presetsFolder().getChildFile ("Folder.xml").createDirectory();
+
+    auto& window = openEditor();
+    auto expected = factoryItems;
+    expected.addArray ({"1:a", "2:B", "3:Mix 2", "4:Mix"});
+    EXPECT_EQ (itemsOf (view().presetBox()), expected);
+
+    window.setVisible (true);
+    view().presetBox().showPopup();
+    render_test::save (window.createComponentSnapshot (window.getLocalBounds()), "editor_preset_list");
+    juce::PopupMenu::dismissAllActiveMenus();
+}
+
+TEST_F (EditorPresets, AFreshInstanceShowsTheMatchingFactoryPreset)
+{
+    openEditor();
+    EXPECT_EQ (view().presetBox().getSelectedId(), 1001);
+    EXPECT_EQ (view().presetBox().getText(), "5.1 Speakers + Keep L/R");
+    closeEditor();
+
+    // Within 0.001 of a preset's values it still matches; beyond, nothing does.
+    setParameter (id::lfeFreq, 80.0009f);
+    openEditor();
+    EXPECT_EQ (view().presetBox().getSelectedId(), 1001);
+    closeEditor();
+
+    setParameter (id::lfeFreq, 80.5f);
+    openEditor();
+    EXPECT_EQ (view().presetBox().getSelectedId(), 0);
+    EXPECT_EQ (view().presetBox().getText(), "");
+}
+
+TEST_F (EditorPresets, AFactoryPresetSetsItsValuesAndLeavesTheOutputGain)
+{
+    setParameter (id::outGain, -9.0f);
+    setParameter (id::spread, 33.0f);
+    openEditor();
+
+    choose ("7.1.4 Speakers");
+
+    EXPECT_FLOAT_EQ (parameter (id::outGain), -9.0f);
+    EXPECT_FLOAT_EQ (parameter (id::spread), 0.0f);
+    EXPECT_FLOAT_EQ (parameter (id::keepLR), 0.0f);
+    EXPECT_FLOAT_EQ (parameter (id::weightLrsRrs), -12.0f);
+    EXPECT_FLOAT_EQ (parameter (id::weightLtfRtf), 0.0f);
+    EXPECT_FLOAT_EQ (parameter (id::correlLrsRrs), position164);
+    EXPECT_DOUBLE_EQ (view().divergenceSlider().getValue(), 0.0);
+
+    // Reopened, the editor shows that preset selected.
+    closeEditor();
+    openEditor();
+    EXPECT_EQ (view().presetBox().getSelectedId(), 1002);
+}
+
+TEST_F (EditorPresets, AFactoryPresetIsOneGesturePerParameter)
+{
+    openEditor();
+    HostNotifications host (processor);
+    choose ("7.1.4 Speakers");
+
+    for (const auto* parameterId : ParameterIds::all)
+    {
+        const auto expected = juce::String (parameterId) == id::outGain ? 0 : 1;
+        EXPECT_EQ (host.begins[parameterId], expected) << parameterId;
+        EXPECT_EQ (host.ends[parameterId], expected) << parameterId;
+        EXPECT_EQ (host.changes[parameterId], expected) << parameterId;
+    }
+    EXPECT_TRUE (host.log[0].startsWith ("begin")) << host.log[0];
+    EXPECT_TRUE (host.log[host.log.size() - 1].startsWith ("end"));
+}
+
+TEST_F (EditorPresets, SavedAndLoadedPresetsRestoreAllTwentyParameters)
+{
+    openEditor();
+    ProcessorTest::Values saved{};
+    for (int i = 0; i < ParameterIds::count; ++i)
+    {
+        auto* p = processor.parameters.getParameter (ParameterIds::all[i]);
+        p->setValueNotifyingHost (juce::jmap ((float) (i + 3) / 25.0f, 0.1f, 0.9f));
+    }
+    saved = ProcessorTest::allParameterValues (processor);
+
+    view().savePresetNamed ("Warm Bed");
+    EXPECT_TRUE (presetsFolder().getChildFile ("Warm Bed.xml").existsAsFile());
+    EXPECT_TRUE (itemsOf (view().presetBox()).contains ("1:Warm Bed"));
+
+    choose ("5.1 Speakers");
+    setParameter (id::outGain, 3.0f);
+    choose ("Warm Bed");
+
+    EXPECT_EQ (ProcessorTest::allParameterValues (processor), saved);
+    EXPECT_EQ (view().presetBox().getSelectedId(), 1);
+    EXPECT_NEAR (view().outputSlider().getValue(), saved[19], 0.05);
+}
+
+TEST_F (EditorPresets, SavingUnderAnExistingNameReplacesThatFile)
+{
+    writePresetFile ("Mix", id::outGain, -1.0f);
+    openEditor();
+
+    setParameter (id::outGain, -17.0f);
+    view().savePresetNamed ("Mix");
+    setParameter (id::outGain, 0.0f);
+    choose ("Mix");
+
+    EXPECT_FLOAT_EQ (parameter (id::outGain), -17.0f);
+    EXPECT_EQ (filesBelow (presetsFolder()), juce::StringArray ("Mix.xml"));
+}
+
+TEST_F (EditorPresets, RefusedNamesWriteNothingAnywhere)
+{
+    openEditor();
+    const auto before = filesBelow (home.folder);
+
+    const char* names[] = {"../x", "/tmp/x", "~/x", "a/b", "a\\b", ".hidden", "", "con", "a:b", "line\nbreak"};
+    for (const auto* name : names)
+    {
+        view().savePresetNamed (juce::String::fromUTF8 (name));
+        EXPECT_EQ (filesBelow (home.folder), before) << name;
+        EXPECT_FALSE (juce::File ("/tmp/x.xml").existsAsFile());
+    }
+
+    // A refused name tells the user; an empty one is simply not saved.
+    EXPECT_TRUE (view().notice().isVisible());
+    EXPECT_EQ (itemsOf (view().presetBox()), factoryItems);
+
+    view().savePresetNamed ("../x");
+    render_test::save (view().editor.createComponentSnapshot (view().editor.getLocalBounds()),
+                       "editor_refused_preset_name");
+}
+
+TEST_F (EditorPresets, ABadPresetFileChangesNothingAndSelectsNothing)
+{
+    const auto valid = stateOf (processor);
+    const std::pair<const char*, juce::MemoryBlock> files[] = {
+        {"empty", {}},
+        {"garbage", juce::MemoryBlock ("not a preset at all", 19)},
+        {"truncated", juce::MemoryBlock (valid.getData(), 6)},
+        {"wrong root",
+         []
+         {
+             juce::MemoryBlock block;
+             juce::AudioProcessor::copyXmlToBinary (juce::XmlElement ("SOMETHING"), block);
+             return block;
+         }()},
+        {"too large",
+         [&valid]
+         {
+             auto block = valid;
+             block.setSize ((size_t) (1 << 20) + 1, true);
+             return block;
+         }()},
+    };
+
+    presetsFolder().createDirectory();
+    for (const auto& [name, data] : files)
+    {
+        const auto file = presetsFolder().getChildFile (juce::String (name) + ".xml");
+        // replaceWithData deletes the file for an empty block.
+        ASSERT_TRUE (data.isEmpty() ? file.create().wasOk() : file.replaceWithData (data.getData(), data.getSize()));
+    }
+
+    setParameter (id::outGain, -4.0f);
+    openEditor();
+    const auto before = ProcessorTest::allParameterValues (processor);
+
+    for (const auto& file : files)
+    {
+        view().notice().setVisible (false);
+        choose (file.first);
+        EXPECT_EQ (ProcessorTest::allParameterValues (processor), before) << file.first;
+        EXPECT_EQ (view().presetBox().getSelectedId(), 0) << file.first;
+        EXPECT_TRUE (view().notice().isVisible()) << file.first;
+    }
+}
+
+TEST_F (EditorPresets, TheChevronsStepThroughEveryItemAndWrap)
+{
+    writePresetFile ("User A", id::outGain, -1.0f);
+    writePresetFile ("User B", id::outGain, -2.0f);
+    setParameter (id::lfeFreq, 100.0f); // matches no factory preset: nothing selected
+    openEditor();
+    auto& box = view().presetBox();
+    ASSERT_EQ (box.getSelectedId(), 0);
+
+    struct Step
+    {
+        int selectBefore; // item id, 0 for nothing
+        int offset;
+        int expected;
+    };
+    const Step steps[] = {
+        {0, +1, 1000}, // next from nothing: the first item
+        {0, -1, 2},    // previous from nothing: the last item
+        {1003, +1, 1}, // factory to user
+        {2, +1, 1000}, // wraps at the end
+        {1000, -1, 2}, // wraps at the start
+        {1, -1, 1003},
+    };
+
+    for (const auto& step : steps)
+    {
+        box.setSelectedId (step.selectBefore, juce::dontSendNotification);
+        view().stepPreset (step.offset);
+        EXPECT_EQ (box.getSelectedId(), step.expected) << step.selectBefore << " by " << step.offset;
+    }
+
+    // Stepping loads what it selects.
+    box.setSelectedId (1003, juce::dontSendNotification);
+    view().stepPreset (+1);
+    EXPECT_FLOAT_EQ (parameter (id::outGain), -1.0f);
+}
+
+TEST_F (EditorPresets, DeleteRemovesTheSelectedUserPreset)
+{
+    writePresetFile ("Old", id::lfeFreq, 100.0f);
+    openEditor();
+    choose ("Old");
+
+    view().deleteSelectedPreset();
+
+    EXPECT_FALSE (presetsFolder().getChildFile ("Old.xml").exists());
+    EXPECT_EQ (itemsOf (view().presetBox()), factoryItems);
+    EXPECT_EQ (view().presetBox().getSelectedId(), 0); // the state of "Old" matches no factory preset
+
+    // With a factory preset selected there is nothing to delete.
+    writePresetFile ("Keep", id::outGain, -1.0f);
+    view().rebuildPresetList();
+    choose ("5.1 Speakers");
+    view().deleteSelectedPreset();
+    EXPECT_TRUE (presetsFolder().getChildFile ("Keep.xml").existsAsFile());
+}
+
+TEST_F (EditorPresets, DoubleClickResetsAGroupToThePresetOrTheDefault)
+{
+    openEditor();
+    auto& box = view().presetBox();
+
+    struct Case
+    {
+        int selected;
+        const char* group;
+        const char* correlId;
+        float correl;
+        const char* weightId;
+        float weight;
+    };
+    const Case cases[] = {
+        {1002, "Lrs/Rrs", id::correlLrsRrs, position164, id::weightLrsRrs, -12.0f},
+        {1000, "Lrs/Rrs", id::correlLrsRrs, position164, id::weightLrsRrs, -12.0f}, // -70 comes back at -12
+        {1002, "Ltf/Rtf", id::correlLtfRtf, 0.25f, id::weightLtfRtf, 0.0f},
+        {0, "Ltf/Rtf", id::correlLtfRtf, 0.25f, id::weightLtfRtf, -12.0f}, // the default -70, then -12
+        {0, "L/R", id::correlLR, 0.5f, id::weightLR, 0.0f},
+        {1001, "C", nullptr, 0.0f, id::weightC, -8.0f},
+    };
+
+    for (const auto& c : cases)
+    {
+        for (const auto* parameterId : {id::correlLrsRrs, id::correlLtfRtf, id::correlLR})
+            setParameter (parameterId, 0.1f);
+        for (const auto* parameterId : {id::weightLrsRrs, id::weightLtfRtf, id::weightLR, id::weightC})
+            setParameter (parameterId, -30.0f);
+
+        box.setSelectedId (c.selected, juce::dontSendNotification);
+        HostNotifications host (processor);
+        view().resetSourceToPresetValue (c.group);
+
+        if (c.correlId != nullptr)
+        {
+            EXPECT_FLOAT_EQ (parameter (c.correlId), c.correl) << c.group << " with " << c.selected;
+        }
+        EXPECT_FLOAT_EQ (parameter (c.weightId), c.weight) << c.group << " with " << c.selected;
+        EXPECT_EQ (host.changes.size(), c.correlId != nullptr ? 2u : 1u) << c.group;
+        EXPECT_EQ (host.begins[c.weightId], 1);
+        EXPECT_EQ (host.ends[c.weightId], 1);
+    }
+
+    // An unknown group writes nothing.
+    HostNotifications host (processor);
+    view().resetSourceToPresetValue ("LFE");
+    EXPECT_TRUE (host.log.isEmpty());
+}

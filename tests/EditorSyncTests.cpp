@@ -1,0 +1,220 @@
+// The editor following a real processor on its timer: effective values in the
+// panner, the panner's edits as parameter writes, held controls, meters and
+// the goniometer feed.
+
+#include "EditorTestSupport.h"
+#include "MouseEventSupport.h"
+#include "ProcessorTestHelpers.h"
+
+namespace
+{
+namespace id = ParameterIds;
+
+const Speaker& speaker (PannerComponent& panner, const char* name)
+{
+    return panner.getSpeakers()[(size_t) panner.findSpeakerIndex (name)];
+}
+
+juce::Point<float> centreOf (PannerComponent& panner, const char* name)
+{
+    const auto placement = panner.speakerPosition (panner.findSpeakerIndex (name));
+    return {placement.x, placement.y};
+}
+
+// A point on the panner at an azimuth (positive: left of the front) and at a
+// radius that reads levelDb.
+juce::Point<float> pointAt (PannerComponent& panner, double azimuthDegrees, double levelDb)
+{
+    const auto centre = panner.pannerCentre();
+    const auto distance = PannerComponent::levelToRadius (levelDb) * panner::radius;
+    const auto theta = azimuthDegrees * juce::MathConstants<double>::pi / 180.0;
+    return {centre.x - (float) (std::sin (theta) * distance), centre.y - (float) (std::cos (theta) * distance)};
+}
+} // namespace
+
+using EditorSync = EditorFixture;
+
+TEST_F (EditorSync, ThePannerShowsEffectiveValuesFromTheNextTick)
+{
+    openEditor();
+    auto& panner = view().panner();
+
+    const std::pair<float, float> spreadAndTilt[] = {{20.0f, 0.0f}, {-35.0f, 0.5f}, {0.0f, -1.0f}, {90.0f, 1.0f}};
+    for (const auto& [spread, tilt] : spreadAndTilt)
+    {
+        setParameter (id::spread, spread);
+        setParameter (id::tilt, tilt);
+        view().tick();
+
+        const auto effective = processor.computeEffectiveValues();
+        const auto positions = positionsOf (effective);
+        const auto weights = weightsOf (effective);
+        const char* pairSpeakers[] = {"L", "Ls", "Lrs", "Ltf", "Ltb"};
+        for (size_t pair = 0; pair < 5; ++pair)
+            EXPECT_NEAR (speaker (panner, pairSpeakers[pair]).azimuth, positions[pair] * 180.0f, 1e-3)
+                << pairSpeakers[pair] << " at spread " << spread;
+
+        const char* groupSpeakers[] = {"L", "C", "Ls", "Lrs", "Ltf", "Ltb"};
+        for (size_t group = 0; group < 6; ++group)
+            EXPECT_NEAR (speaker (panner, groupSpeakers[group]).level, weights[group], 1e-3)
+                << groupSpeakers[group] << " at tilt " << tilt;
+    }
+}
+
+TEST_F (EditorSync, MovingDivergenceMovesThePannerAtOnce)
+{
+    openEditor();
+    view().divergenceSlider().setValue (40.0, juce::sendNotificationSync);
+
+    EXPECT_NEAR (speaker (view().panner(), "Ls").azimuth, processor.computeEffectiveValues().corrLsRs * 180.0f, 1e-3);
+    EXPECT_NEAR (speaker (view().panner(), "Ls").azimuth, 175.0, 1e-3);
+}
+
+TEST_F (EditorSync, PannerEditsWriteTheirParameters)
+{
+    openEditor();
+    auto& panner = view().panner();
+
+    // Level values are (dB + 70) / 70, angle values 1 - position.
+    panner.onSourceLevelChanged ("Ls/Rs", 0.5f);
+    EXPECT_NEAR (processor.computeEffectiveValues().weightLsRs, -35.0f, 1e-4f);
+
+    panner.onPairAngleChanged ("Ltf/Rtf", 0.25f);
+    EXPECT_FLOAT_EQ (parameter (id::correlLtfRtf), 0.75f);
+
+    panner.onSourceLevelChanged ("C", 1.0f);
+    EXPECT_FLOAT_EQ (parameter (id::weightC), 0.0f);
+
+    // The centre has no angle, and names the editor does not know write nothing.
+    const auto before = ProcessorTest::allParameterValues (processor);
+    panner.onPairAngleChanged ("C", 0.1f);
+    panner.onPairAngleChanged ("Top", 0.1f);
+    panner.onSourceLevelChanged ("LFE", 0.2f);
+    panner.onSourceLevelChanged ("", 0.2f);
+    EXPECT_EQ (ProcessorTest::allParameterValues (processor), before);
+}
+
+TEST_F (EditorSync, TheFirstTickResynchronises)
+{
+    openEditor();
+    auto& panner = view().panner();
+    panner.updatePairAngle ("Ls/Rs", 0.9f);
+    view().outputSlider().setValue (-12.0, juce::dontSendNotification);
+
+    view().tick();
+
+    EXPECT_NEAR (speaker (panner, "Ls").azimuth, 135.0, 1e-3);
+    EXPECT_DOUBLE_EQ (view().outputSlider().getValue(), 0.0);
+
+    // Later ticks resynchronise only on a change.
+    view().outputSlider().setValue (-12.0, juce::dontSendNotification);
+    view().tick();
+    EXPECT_DOUBLE_EQ (view().outputSlider().getValue(), -12.0);
+}
+
+TEST_F (EditorSync, AHeldSliderIsLeftAloneUntilReleased)
+{
+    openEditor();
+    auto& slider = view().outputSlider();
+    view().tick();
+
+    slider.mouseDown (mouseEventOn (slider, {40.0f, 11.0f}));
+    setParameter (id::outGain, -20.0f); // host automation while the user holds the slider
+    view().tick();
+    EXPECT_NE (slider.getValue(), -20.0);
+    setParameter (id::tilt, 0.3f); // the other controls follow
+    view().tick();
+    EXPECT_DOUBLE_EQ (view().tiltSlider().getValue(), 0.3);
+
+    // Released: the next tick shows the parameter, though nothing changed since.
+    slider.mouseUp (mouseEventOn (slider, {40.0f, 11.0f}));
+    view().tick();
+    EXPECT_DOUBLE_EQ (slider.getValue(), -20.0);
+}
+
+TEST_F (EditorSync, AfterADragThePannerShowsWhereTheParametersEndedUp)
+{
+    setParameter (id::spread, 60.0f);
+    openEditor();
+    auto& panner = view().panner();
+    view().tick();
+
+    // Dragging L to 10 degrees asks for a base angle below 0, which the
+    // parameter cannot hold: it stays at 0, so the effective angle is 60.
+    panner.mouseDown (mouseEventOn (panner, centreOf (panner, "L")));
+    panner.mouseDrag (mouseEventOn (panner, pointAt (panner, 30.0, -20.0)));
+    panner.mouseDrag (mouseEventOn (panner, pointAt (panner, 10.0, -20.0)));
+    view().tick();
+    EXPECT_NEAR (speaker (panner, "L").azimuth, 10.0, 1e-3);
+    EXPECT_FLOAT_EQ (parameter (id::correlLR), 0.0f);
+
+    panner.mouseUp (mouseEventOn (panner, pointAt (panner, 10.0, -20.0)));
+    view().tick();
+    EXPECT_NEAR (speaker (panner, "L").azimuth, 60.0, 1e-3);
+}
+
+TEST_F (EditorSync, EachMeterLightsItsOwnSpeaker)
+{
+    openEditor();
+    auto& panner = view().panner();
+    const char* keys[] = {"L", "R", "C", "LFE", "Ls", "Rs", "Lrs", "Rrs", "Ltf", "Rtf", "Ltb", "Rtb"};
+
+    for (size_t slot = 0; slot < 12; ++slot)
+    {
+        for (auto& meter : processor.meterLevels)
+            meter.store (0.0f);
+        processor.meterLevels[slot].store (1.0f);
+
+        // The panner smooths its meters; a few ticks reach the peak.
+        for (int i = 0; i < 5; ++i)
+            view().tick();
+        for (size_t other = 0; other < 12; ++other)
+        {
+            const auto meter = speaker (panner, keys[other]).meter;
+            if (other == slot)
+                EXPECT_GT (meter, 0.9f) << keys[other];
+            else
+                EXPECT_LT (meter, 0.05f) << keys[other] << " with " << keys[slot];
+        }
+
+        processor.meterLevels[slot].store (0.0f);
+        for (int i = 0; i < 60; ++i)
+            view().tick();
+    }
+}
+
+TEST_F (EditorSync, ScopeSamplesAreReadOnlyWhileTheGoniometerIsOn)
+{
+    processor.prepareToPlay (48000.0, 512);
+    openEditor();
+    std::array<float, SimpleGainAudioProcessor::maxScopeRead> left{}, right{};
+
+    view().goniometerToggle().triggerClick();
+    runMessageLoop();
+    ProcessorTest::processTone (processor, 12, 512, 0);
+    view().tick();
+    EXPECT_GT (processor.readScopeSamples (left.data(), right.data()), 0);
+
+    view().goniometerToggle().triggerClick();
+    runMessageLoop();
+    ProcessorTest::processTone (processor, 12, 512, 512);
+    const auto dotsBefore = view().panner().getSourceDotWriteIndex();
+    view().tick();
+    EXPECT_EQ (processor.readScopeSamples (left.data(), right.data()), 0);
+    EXPECT_NE (view().panner().getSourceDotWriteIndex(), dotsBefore);
+}
+
+TEST_F (EditorSync, AValueThatIsNotANumberResynchronisesEveryTick)
+{
+    openEditor();
+    view().tick();
+    processor.parameters.getParameter (id::outGain)->setValue (std::numeric_limits<float>::quiet_NaN());
+
+    for (int i = 0; i < 3; ++i)
+    {
+        view().outputSlider().setValue (-5.0, juce::dontSendNotification);
+        view().panner().updatePairAngle ("L/R", 0.0f);
+        view().tick();
+        EXPECT_NEAR (speaker (view().panner(), "L").azimuth, 90.0, 1e-3) << i;
+    }
+}

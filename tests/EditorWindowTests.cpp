@@ -1,0 +1,229 @@
+// The editor window: its size, the layout of its children in design units,
+// which control takes a click, what a new window shows, and the overlay that
+// an environment variable opens.
+
+#include "EditorTestSupport.h"
+#include "RenderTestSupport.h"
+
+#include <cstdlib>
+
+namespace
+{
+namespace id = ParameterIds;
+
+bool isUniformDesignScale (const juce::AffineTransform& transform)
+{
+    const auto expected = juce::AffineTransform::scale (1.2f);
+    return transform.mat00 == expected.mat00 && transform.mat11 == expected.mat11 && transform.mat01 == 0.0f &&
+           transform.mat10 == 0.0f && transform.mat02 == 0.0f && transform.mat12 == 0.0f;
+}
+
+// Sets an environment variable for the lifetime of the object.
+class ScopedEnvironmentVariable
+{
+public:
+    ScopedEnvironmentVariable (const char* nameToSet, const char* value) : name (nameToSet)
+    {
+        if (const auto* previous = std::getenv (name))
+            previousValue = previous;
+
+        if (value != nullptr)
+            ::setenv (name, value, 1);
+        else
+            ::unsetenv (name);
+    }
+
+    ~ScopedEnvironmentVariable()
+    {
+        if (previousValue.has_value())
+            ::setenv (name, previousValue->c_str(), 1);
+        else
+            ::unsetenv (name);
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> previousValue;
+};
+} // namespace
+
+using EditorWindow = EditorFixture;
+
+TEST_F (EditorWindow, IsAFixedWindowOf888By720)
+{
+    auto& window = openEditor();
+    EXPECT_EQ (window.getWidth(), 888);
+    EXPECT_EQ (window.getHeight(), 720);
+    EXPECT_FALSE (window.isResizable());
+}
+
+TEST_F (EditorWindow, ChildrenLieAtTheirDesignBoundsUnderAUniformScale)
+{
+    openEditor();
+    auto& v = view();
+
+    const std::pair<juce::Component*, juce::Rectangle<int>> fixed[] = {
+        {&v.prevPresetButton(), {102, 8, 20, 24}},
+        {&v.presetBox(), {126, 8, 182, 24}},
+        {&v.nextPresetButton(), {312, 8, 20, 24}},
+        {&v.savePresetButton(), {340, 8, 56, 24}},
+        {&v.settingsButton(), {702, 6, 28, 28}},
+        {&v.panner(), {8, 42, 724, 448}},
+        {&v.keepLRToggle(), {16, 50, 112, 26}},
+        {&v.goniometerToggle(), {590, 50, 134, 26}},
+        {&v.metersToggle(), {480, 50, 104, 26}}, // 110 units left of the goniometer toggle
+        {&v.lfeModeBox(), {570, 456, 150, 24}},
+    };
+    for (const auto& [child, bounds] : fixed)
+        EXPECT_EQ (child->getBounds(), bounds) << child->getName();
+
+    // The slider row: column i starts at x = 24 + 101 i, in the order of the captions.
+    const auto sliders = v.visibleSliders();
+    const juce::Slider* columnOrder[] = {&v.divergenceSlider(),
+                                         &v.tiltSlider(),
+                                         &v.heightSlider(),
+                                         &v.ambianceSlider(),
+                                         &v.lfeGainSlider(),
+                                         &v.cutoffSlider(),
+                                         &v.outputSlider()};
+    for (int column = 0; column < 7; ++column)
+    {
+        auto& slider = *sliders[(size_t) column];
+        EXPECT_EQ (&slider, columnOrder[column]);
+        const auto x = 24 + 101 * column;
+        EXPECT_EQ (v.valueLabel (slider).getBounds(), juce::Rectangle<int> (x, 533, 93, 24)) << column;
+        EXPECT_EQ (slider.getBounds(), juce::Rectangle<int> (x, 560, 85, 22)) << column;
+    }
+
+    for (auto* child : v.editor.getChildren())
+        EXPECT_TRUE (isUniformDesignScale (child->getTransform())) << child->getName();
+
+    // The panner covers the window area (9.6, 50.4, 868.8, 537.6).
+    const auto pannerArea = v.editor.getLocalArea (&v.panner(), v.panner().getLocalBounds().toFloat());
+    EXPECT_NEAR (pannerArea.getX(), 9.6f, 1e-4f);
+    EXPECT_NEAR (pannerArea.getY(), 50.4f, 1e-4f);
+    EXPECT_NEAR (pannerArea.getWidth(), 868.8f, 1e-3f);
+    EXPECT_NEAR (pannerArea.getHeight(), 537.6f, 1e-3f);
+}
+
+TEST_F (EditorWindow, ValueLabelsUseTheBoldThemeFontLeftCentred)
+{
+    openEditor();
+    for (auto* slider : view().visibleSliders())
+    {
+        auto& label = view().valueLabel (*slider);
+        EXPECT_EQ (label.getFont().getTypefaceName(), "Mulish");
+        EXPECT_TRUE (label.getFont().isBold());
+        EXPECT_FLOAT_EQ (label.getFont().getHeight(), 19.0f);
+        EXPECT_EQ (label.getJustificationType(), juce::Justification::centredLeft);
+    }
+}
+
+TEST_F (EditorWindow, ControlsOverThePannerTakeTheClick)
+{
+    auto& window = openEditor();
+    window.setVisible (true);
+    auto& v = view();
+
+    for (juce::Component* control : {static_cast<juce::Component*> (&v.keepLRToggle()),
+                                     static_cast<juce::Component*> (&v.metersToggle()),
+                                     static_cast<juce::Component*> (&v.goniometerToggle()),
+                                     static_cast<juce::Component*> (&v.lfeModeBox())})
+    {
+        const auto centre = window.getLocalPoint (control, control->getLocalBounds().getCentre());
+        auto* hit = window.getComponentAt (centre);
+        EXPECT_TRUE (hit == control || control->isParentOf (hit)) << control->getName();
+    }
+
+    // Elsewhere over the panner, the panner takes it.
+    EXPECT_EQ (window.getComponentAt (window.getLocalPoint (&v.panner(), juce::Point<int> (362, 224))), &v.panner());
+}
+
+TEST_F (EditorWindow, ShowsTheProcessorsValuesBeforeAnyTimerTick)
+{
+    setParameter (id::spread, 30.0f);
+    setParameter (id::tilt, -0.5f);
+    setParameter (id::keepLR, 0.0f);
+    setParameter (id::ambiance, 0.25f);
+    setParameter (id::heightLevel, -12.5f);
+    setParameter (id::lfeMode, 2.0f);
+    setParameter (id::lfeFreq, 100.0f);
+    setParameter (id::lfeGain, -3.5f);
+    setParameter (id::outGain, -6.0f);
+    setParameter (id::weightLsRs, -20.0f);
+
+    openEditor();
+    auto& v = view();
+
+    EXPECT_DOUBLE_EQ (v.divergenceSlider().getValue(), 30.0);
+    EXPECT_DOUBLE_EQ (v.tiltSlider().getValue(), -0.5);
+    EXPECT_FALSE (v.keepLRToggle().getToggleState());
+    EXPECT_DOUBLE_EQ (v.ambianceSlider().getValue(), -0.5);
+    EXPECT_DOUBLE_EQ (v.heightSlider().getValue(), -12.5);
+    EXPECT_EQ (v.lfeModeBox().getSelectedId(), 3);
+    EXPECT_DOUBLE_EQ (v.cutoffSlider().getValue(), 100.0);
+    EXPECT_DOUBLE_EQ (v.lfeGainSlider().getValue(), -3.5);
+    EXPECT_DOUBLE_EQ (v.outputSlider().getValue(), -6.0);
+
+    const juce::String minus = juce::String::charToString (0x2212);
+    EXPECT_EQ (v.valueLabel (v.outputSlider()).getText(), minus + "6.0 dB");
+    EXPECT_EQ (v.valueLabel (v.divergenceSlider()).getText(), "30.0" + juce::String::charToString (0x00b0));
+
+    // The panner shows the effective values: divergence moves every pair.
+    const auto effective = processor.computeEffectiveValues();
+    const auto& panner = v.panner();
+    const auto& ls = panner.getSpeakers()[(size_t) panner.findSpeakerIndex ("Ls")];
+    EXPECT_NEAR (ls.azimuth, effective.corrLsRs * 180.0f, 1e-3);
+    EXPECT_NEAR (ls.level, effective.weightLsRs, 1e-3);
+}
+
+TEST_F (EditorWindow, ANewWindowShowsMetersAndGoniometerAgain)
+{
+    openEditor();
+    view().metersToggle().triggerClick();
+    view().goniometerToggle().triggerClick();
+    runMessageLoop();
+    ASSERT_FALSE (view().panner().showMeters);
+    ASSERT_FALSE (view().goniometerEnabled());
+    ASSERT_FALSE (view().panner().showSourceDots);
+    closeEditor();
+
+    openEditor();
+    EXPECT_TRUE (view().metersToggle().getToggleState());
+    EXPECT_TRUE (view().goniometerToggle().getToggleState());
+    EXPECT_TRUE (view().panner().showMeters);
+    EXPECT_TRUE (view().goniometerEnabled());
+    EXPECT_TRUE (view().panner().showSourceDots);
+}
+
+TEST_F (EditorWindow, TheSnapVariableOpensTheShortcutsOverlay)
+{
+    const std::pair<const char*, bool> cases[] = {{nullptr, false}, {"", false}, {"0", true}, {"1", true}};
+
+    for (const auto& [value, opens] : cases)
+    {
+        const ScopedEnvironmentVariable variable ("VANTOR_SNAP_SHORTCUTS", value);
+        openEditor();
+        auto* overlay = view().shortcutsPanel();
+        EXPECT_EQ (overlay != nullptr, opens) << (value == nullptr ? "unset" : value);
+
+        if (overlay != nullptr)
+        {
+            EXPECT_EQ (overlay->getBounds(), juce::Rectangle<int> (0, 0, 740, 600));
+            EXPECT_EQ (view().editor.getChildren().getLast(), overlay);
+            EXPECT_TRUE (isUniformDesignScale (overlay->getTransform()));
+        }
+        closeEditor();
+    }
+}
+
+TEST_F (EditorWindow, RendersAtTheSizeTheUserSees)
+{
+    auto& window = openEditor();
+    view().tick();
+    const auto image = window.createComponentSnapshot (window.getLocalBounds(), true, 1.0f);
+    render_test::save (image, "editor_window");
+
+    EXPECT_EQ (image.getWidth(), 888);
+    EXPECT_EQ (image.getHeight(), 720);
+}
