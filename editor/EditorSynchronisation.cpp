@@ -52,7 +52,10 @@ void TarnelAudioProcessorEditor::timerCallback()
     feedMetersAndScope();
 
     if (outputLayoutWatch.hasChanged (upmixProcessor.getTotalNumOutputChannels()))
+    {
+        windowPicture.invalidate();
         repaint (headerRepaintArea (designScale));
+    }
 }
 
 bool TarnelAudioProcessorEditor::detectParameterChanges()

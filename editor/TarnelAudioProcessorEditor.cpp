@@ -136,6 +136,7 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
 
     sendLookAndFeelChange();
     resized();
+    outputLayoutWatch.hasChanged (upmixProcessor.getTotalNumOutputChannels());
     startTimer (uiTimerIntervalMs);
 
     openShortcutsIfAsked();
@@ -210,10 +211,17 @@ void TarnelAudioProcessorEditor::applyDesignScale()
 
 void TarnelAudioProcessorEditor::paint (juce::Graphics& g)
 {
-    paintEditor (
-        g,
-        backgroundImage,
-        {*menuLookAndFeel.palette, designScale, upmixProcessor.getTotalNumOutputChannels(), lfeModeBox.getBounds()});
+    windowPicture.draw (g,
+                        getLocalBounds(),
+                        [this] (juce::Graphics& pictureGraphics)
+                        {
+                            paintEditor (pictureGraphics,
+                                         backgroundImage,
+                                         {*menuLookAndFeel.palette,
+                                          designScale,
+                                          upmixProcessor.getTotalNumOutputChannels(),
+                                          lfeModeBox.getBounds()});
+                        });
 }
 
 void TarnelAudioProcessorEditor::tellUser (const juce::String& message)

@@ -7,6 +7,7 @@
 #include "overlays/NoticeBanner.h"
 #include "overlays/ShortcutsPanel.h"
 #include "panner/PannerComponent.h"
+#include "theme/CachedPicture.h"
 #include "theme/EditorPainting.h"
 #include "theme/GlassMenuLnf.h"
 
@@ -165,6 +166,9 @@ private:
     // Set when the user lets go of a control, so that the next tick shows the
     // parameters as they ended up (clamped, or shifted by divergence and tilt).
     bool resyncAfterRelease = false;
+    // What paint draws (background, header, panels, captions) changes only
+    // with the output layout, so it is drawn once and copied on every frame.
+    CachedPicture windowPicture;
     OutputLayoutWatch outputLayoutWatch;
     // The open "Save Preset" dialog, owned here so that it never outlives the
     // editor and its look-and-feel.

@@ -227,3 +227,25 @@ TEST_F (EditorWindow, RendersAtTheSizeTheUserSees)
     EXPECT_EQ (image.getWidth(), 888);
     EXPECT_EQ (image.getHeight(), 720);
 }
+
+TEST_F (EditorWindow, TheHeaderFollowsTheOutputLayout)
+{
+    auto& window = openEditor();
+    const auto header = [&window]
+    { return window.createComponentSnapshot ({0, 0, 888, 48}, true, 1.0f).convertedToFormat (juce::Image::RGB); };
+    view().tick();
+    const auto before = header();
+
+    juce::AudioProcessor::BusesLayout layout;
+    layout.inputBuses.add (juce::AudioChannelSet::stereo());
+    layout.outputBuses.add (juce::AudioChannelSet::create5point1());
+    ASSERT_TRUE (processor.setBusesLayout (layout));
+    view().tick();
+    const auto after = header();
+
+    int differing = 0;
+    for (int y = 0; y < before.getHeight(); ++y)
+        for (int x = 0; x < before.getWidth(); ++x)
+            differing += before.getPixelAt (x, y) != after.getPixelAt (x, y) ? 1 : 0;
+    EXPECT_GT (differing, 20) << "the header still names the old layout";
+}
