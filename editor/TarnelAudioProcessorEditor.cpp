@@ -9,12 +9,6 @@ namespace
 namespace id = ParameterIds;
 
 const juce::String degreeSign = juce::String::charToString (0x00b0);
-
-// The x of slider column i (0 to 6) in design units.
-int sliderColumnX (int column)
-{
-    return 24 + 101 * column;
-}
 } // namespace
 
 TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor& processorToEdit) :

@@ -15,10 +15,6 @@ constexpr std::array<const char*, 7> sliderCaptions{
     "Divergence", "Tilt", "Height", "Ambiance", "LFE", "Cutoff", "Output"};
 constexpr int lfeGainColumn = 4;
 
-float sliderColumnX (int column)
-{
-    return 24.0f + 101.0f * (float) column;
-}
 
 void addGrain (juce::Image& image)
 {
@@ -79,7 +75,7 @@ void drawCaptions (juce::Graphics& g, const ThemePalette& palette, juce::Rectang
 
     for (int column = 0; column < (int) sliderCaptions.size(); ++column)
     {
-        auto x = sliderColumnX (column);
+        auto x = (float) sliderColumnX (column);
 
         if (column == lfeGainColumn)
         {
@@ -104,9 +100,14 @@ void drawSeparators (juce::Graphics& g)
     g.setColour (juce::Colour (0x0fffffffu));
 
     for (const auto column : {4, 6})
-        g.fillRect (juce::Rectangle<float> (sliderColumnX (column) - 8.0f, 514.0f, 1.0f, 64.0f));
+        g.fillRect (juce::Rectangle<float> ((float) sliderColumnX (column) - 8.0f, 514.0f, 1.0f, 64.0f));
 }
 } // namespace
+
+int sliderColumnX (int column)
+{
+    return 24 + 101 * column;
+}
 
 juce::String outputLayoutName (int outputChannels)
 {

@@ -4,6 +4,9 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+// The left edge, in design units, of column 0 to 6 of the slider row.
+int sliderColumnX (int column);
+
 // The layout's name for a total output channel count ("7.1.4", "5.1", ...;
 // "<n> ch" for counts without a name).
 juce::String outputLayoutName (int outputChannels);
