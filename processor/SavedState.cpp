@@ -1,3 +1,4 @@
+#include "ExactlyEqual.h"
 #include "ParameterIds.h"
 #include "ParameterModel.h"
 #include "PluginProcessor.h"
@@ -171,7 +172,8 @@ void SimpleGainAudioProcessor::migrateLegacyPairValues (juce::XmlElement& root)
     const auto spread = std::clamp (valueOf (findParamElement (root, ParameterIds::spread), 0.0f), -90.0f, 90.0f);
     const auto tilt = std::clamp (valueOf (findParamElement (root, ParameterIds::tilt), 0.0f), -1.0f, 1.0f);
 
-    if (spread == 0.0f && tilt == 0.0f)
+    // Without either there is nothing to undo; the stored values stay exactly as they are.
+    if (exactlyEqual (spread, 0.0f) && exactlyEqual (tilt, 0.0f))
         return;
 
     std::array<float, numPairs> legacyAngles{};

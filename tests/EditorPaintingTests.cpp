@@ -1,5 +1,5 @@
-#include "theme/EditorPainting.h"
 #include "RenderTestSupport.h"
+#include "theme/EditorPainting.h"
 
 #include <gtest/gtest.h>
 
@@ -78,10 +78,10 @@ TEST (EditorPainting, BackgroundIsBuiltOnceAndReused)
     juce::Image backgroundImage;
     const auto first = paintWindow (backgroundImage, 12);
     ASSERT_TRUE (backgroundImage.isValid());
-    const auto* pixelData = backgroundImage.getPixelData();
+    const auto firstBackground = backgroundImage;
 
     const auto second = paintWindow (backgroundImage, 12);
-    EXPECT_EQ (backgroundImage.getPixelData(), pixelData);
+    EXPECT_TRUE (backgroundImage == firstBackground) << "the background was built again";
     EXPECT_TRUE (sameImages (first, second, first.getBounds()));
     render_test::save (first, "editor_background");
 }

@@ -290,8 +290,12 @@ TEST (LookAndFeelRender, DisabledTextDims)
         return alpha;
     };
 
-    EXPECT_EQ (brightestText (true), 255);
-    EXPECT_NEAR (brightestText (false), 128, 2);
+    // Where a glyph covers a whole pixel the enabled text is opaque. How near
+    // the brightest pixel comes to full cover depends on where the framework
+    // places and rasterises the glyphs, which differs between JUCE versions.
+    const auto enabled = brightestText (true);
+    EXPECT_GE (enabled, 248);
+    EXPECT_NEAR (brightestText (false), enabled / 2.0, 2.0);
 }
 
 TEST (LookAndFeelRender, LabelBeingEditedPaintsOnlyItsBackground)

@@ -1,5 +1,6 @@
 // The panner's mouse handlers, fed with mouse events built here.
 #include "PannerTestSupport.h"
+#include "theme/JuceCompat.h"
 
 #include <set>
 
@@ -101,7 +102,7 @@ TEST_F (PannerGestures, DragSetsTheLevelInSnappedSteps)
 
         EXPECT_NEAR (levelOf (fresh, "L"), c.expectedDb, 1.0e-9) << c.what;
         EXPECT_EQ (levelOf (fresh, "R"), levelOf (fresh, "L")) << c.what;
-        if (c.expectedDb == c.startDb)
+        if (juce_compat::exactlyEqual (c.expectedDb, c.startDb))
         {
             EXPECT_TRUE (freshLog.entries.empty()) << c.what;
         }
@@ -135,7 +136,7 @@ TEST_F (PannerGestures, PlainDragReachesOnlyHalfDecibelsAwayFromTheSnap)
         const auto halfSteps = level * 2.0;
         EXPECT_EQ (halfSteps, std::round (halfSteps)) << level;
         const auto fromSnap = std::abs (level - 3.0 * std::round (level / 3.0));
-        EXPECT_TRUE (fromSnap == 0.0 || fromSnap >= 1.0) << level;
+        EXPECT_FALSE (fromSnap > 0.0 && fromSnap < 1.0) << level;
     }
     EXPECT_EQ (reached.count (0.0), 1u);
     EXPECT_EQ (reached.count (-40.0), 1u);

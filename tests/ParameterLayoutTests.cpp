@@ -82,8 +82,8 @@ TEST (ParameterLayout, HostSeesTwentyParametersInTableOrder)
         EXPECT_EQ (parameter->getCategory(), juce::AudioProcessorParameter::genericParameter);
         // The step count derived from the interval (two for the flag, three for the mode).
         EXPECT_EQ (parameter->juce::RangedAudioParameter::getNumSteps(),
-                   expected.interval == 0 ? juce::AudioProcessor::getDefaultNumParameterSteps()
-                                          : (int) ((expected.end - expected.start) / expected.interval) + 1);
+                   expected.interval > 0.0f ? (int) ((expected.end - expected.start) / expected.interval) + 1
+                                            : juce::AudioProcessor::getDefaultNumParameterSteps());
         EXPECT_STREQ (ParameterIds::all[index], expected.id);
     }
 }

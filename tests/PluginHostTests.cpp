@@ -15,8 +15,15 @@ TEST (PluginHost, DescribesItselfWithTheProductIdentity)
     EXPECT_EQ (description.category, "Fx");
     EXPECT_EQ (description.pluginFormatName, "VST3");
     EXPECT_FALSE (description.isInstrument);
-    EXPECT_EQ (description.numInputChannels, 2);
-    EXPECT_EQ (description.numOutputChannels, 12);
+
+    // A host that scans the bundle's module information (as JUCE 8 does) has
+    // not loaded the plug-in and knows no channel counts yet; once loaded, it
+    // reports those of the default layout, stereo in and 7.1.4 out.
+    const auto plugin = HostedPlugin::create();
+    ASSERT_NE (plugin, nullptr);
+    const auto loaded = plugin->getPluginDescription();
+    EXPECT_EQ (loaded.numInputChannels, 2);
+    EXPECT_EQ (loaded.numOutputChannels, 12);
 }
 
 TEST (PluginHost, ShowsTwentyParametersInOrderThenTheWrapperBypass)

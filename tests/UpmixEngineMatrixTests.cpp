@@ -1,3 +1,4 @@
+#include "ExactlyEqual.h"
 #include "UpmixEngineTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -231,7 +232,7 @@ TEST (UpmixEngineMatrix, WorkedValuesOfTheTargetMatrix)
         {
             SCOPED_TRACE ("row " + std::to_string (row));
             const double actual = matrix[static_cast<std::size_t> (row)];
-            if (expected == 0.0)
+            if (exactlyEqual (expected, 0.0))
                 EXPECT_EQ (actual, 0.0);
             else
                 EXPECT_NEAR (std::round (actual * 1.0e6) * 1.0e-6, expected, 1.0e-12);

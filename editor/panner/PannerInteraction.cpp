@@ -1,4 +1,5 @@
 #include "PannerComponent.h"
+#include "theme/JuceCompat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,7 +151,7 @@ void PannerComponent::dragLevel (double fraction, bool fine)
         target = dragTargetLevel (fraction, current, fine);
     }
 
-    if (target == current)
+    if (juce_compat::exactlyEqual (target, current))
         return;
 
     for (const auto index : speakersOfGroup (groupName))
@@ -202,10 +203,10 @@ void PannerComponent::mouseWheelMove (const juce::MouseEvent& e, const juce::Mou
     if (panner::isMuted (current))
         return;
 
-    auto delta = wheel.deltaY != 0.0f ? wheel.deltaY : wheel.deltaX;
+    auto delta = juce_compat::exactlyEqual (wheel.deltaY, 0.0f) ? wheel.deltaX : wheel.deltaY;
     if (wheel.isReversed)
         delta = -delta;
-    if (delta == 0.0f)
+    if (juce_compat::exactlyEqual (delta, 0.0f))
         return;
 
     setGroupLevel (groupNameOf (speaker), wheelTargetLevel (current, delta > 0.0f, e.mods.isCommandDown()));

@@ -5,6 +5,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <functional>
+
 namespace juce_compat
 {
 // A font of the given typeface name, height and style bits (0 plain, 1 bold).
@@ -32,4 +34,16 @@ inline float stringWidth (const juce::Font& font, const juce::String& text)
 // from another font that has one. JUCE 8 does; JUCE 7 draws the font's
 // "missing glyph" shape, which is blank in many fonts.
 inline constexpr bool frameworkFallsBackForMissingGlyphs = JUCE_MAJOR_VERSION >= 8;
+
+// Exact equality, for comparisons where "unchanged" must mean the very same
+// value (operator== itself, without the compiler's warning about comparing
+// floating-point values). The framework has it from JUCE 7.0.6 on.
+#if JUCE_VERSION >= 0x070006
+using juce::exactlyEqual;
+#else
+template <typename Value> constexpr bool exactlyEqual (Value a, Value b) noexcept
+{
+    return std::equal_to<Value>() (a, b);
+}
+#endif
 } // namespace juce_compat

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExactlyEqual.h"
+
 #include <limits>
 
 // The last argument and result of a pure function of one double, so that the
@@ -11,7 +13,7 @@ template <typename Result> class CachedResult
 public:
     template <typename Function> const Result& get (double argument, Function&& function)
     {
-        if (!(argument == lastArgument))
+        if (!exactlyEqual (argument, lastArgument))
         {
             lastResult = function (argument);
             lastArgument = argument;

@@ -1,6 +1,7 @@
 #include "UpmixEngine.h"
 
 #include "DoublePair.h"
+#include "ExactlyEqual.h"
 #include "StereoSections.h"
 
 #include <algorithm>
@@ -136,7 +137,7 @@ void UpmixEngine::updateFilterCoefficients()
     if (cutoff > maxCrossoverFraction * sampleRate)
         cutoff = maxCrossoverFraction * sampleRate;
 
-    if (cutoff == lastCrossoverFrequency) // a cut-off that is not a number never matches
+    if (exactlyEqual (cutoff, lastCrossoverFrequency)) // a cut-off that is not a number never matches
         return;
 
     lastCrossoverFrequency = cutoff;
