@@ -5,10 +5,10 @@
 
 #include "ParameterIds.h"
 #include "presets/FactoryPresets.h"
+#include "theme/JuceCompat.h"
 
 #include <array>
 #include <cmath>
-#include <functional>
 #include <utility>
 
 namespace
@@ -69,7 +69,7 @@ bool TarnelAudioProcessorEditor::detectParameterChanges()
         // Exact comparison: any change at all, and a value that is not a
         // number, counts.
         const auto value = parameters.getUnchecked ((int) i)->getValue();
-        if (!std::equal_to<float>() (value, lastParameterValues[i]))
+        if (!juce_compat::exactlyEqual (value, lastParameterValues[i]))
         {
             lastParameterValues[i] = value;
             changed = true;

@@ -13,9 +13,7 @@ namespace id = ParameterIds;
 
 bool isUniformDesignScale (const juce::AffineTransform& transform)
 {
-    const auto expected = juce::AffineTransform::scale (1.2f);
-    return transform.mat00 == expected.mat00 && transform.mat11 == expected.mat11 && transform.mat01 == 0.0f &&
-           transform.mat10 == 0.0f && transform.mat02 == 0.0f && transform.mat12 == 0.0f;
+    return transform == juce::AffineTransform::scale (1.2f);
 }
 
 // Sets an environment variable for the lifetime of the object.

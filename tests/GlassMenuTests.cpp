@@ -291,8 +291,9 @@ TEST_F (GlassMenuFixture, ComboBoxListIsAtLeastAsWideAsTheScaledBox)
     label.setSize (130, 24);
     EXPECT_EQ (lnf.getOptionsForComboBoxPopupMenu (box, label).getMinimumWidth(), boxInParent.getWidth());
 
-    // The framework's own list, opened by the box: under the box, from its
-    // left edge, and no narrower than the box shows.
+    // The framework's own list, opened by the box: from its left edge, next
+    // to it or over it (where depends on the framework's version and on the
+    // room below), and no narrower than the box shows.
     box.showPopup();
     juce::Component* window = nullptr;
 
@@ -303,7 +304,8 @@ TEST_F (GlassMenuFixture, ComboBoxListIsAtLeastAsWideAsTheScaledBox)
     ASSERT_NE (window, nullptr) << "the list is not a child of the parent";
     EXPECT_GE (window->getWidth(), boxInParent.getWidth());
     EXPECT_EQ (window->getX(), boxInParent.getX());
-    EXPECT_GE (window->getY(), boxInParent.getBottom() - 1);
+    EXPECT_TRUE (window->getY() <= boxInParent.getBottom() + 1 && window->getBottom() >= boxInParent.getY() - 1)
+        << window->getBounds().toString() << " against the box at " << boxInParent.toString();
 
     juce::PopupMenu::dismissAllActiveMenus();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
