@@ -1,5 +1,6 @@
 #include "ParameterIds.h"
 #include "PluginProcessor.h"
+#include "SilenceFloor.h"
 
 #include <memory>
 
@@ -38,26 +39,29 @@ juce::AudioProcessorValueTreeState::ParameterLayout SimpleGainAudioProcessor::cr
 
     auto front = makeGroup ("grp_front", "Front");
     front->addChild (makeParameter (id::correlLR, "L/R Correlation", 0.0f, 1.0f, 0.0f, 0.5f));
-    front->addChild (makeParameter (id::weightLR, "L/R Weight", -70.0f, 0.0f, 0.0f, 0.0f, "dB"));
-    front->addChild (makeParameter (id::weightC, "Center Weight", -70.0f, 0.0f, 0.0f, -8.0f, "dB"));
+    front->addChild (makeParameter (id::weightLR, "L/R Weight", silenceFloorDb, 0.0f, 0.0f, 0.0f, "dB"));
+    front->addChild (makeParameter (id::weightC, "Center Weight", silenceFloorDb, 0.0f, 0.0f, -8.0f, "dB"));
 
     auto surround = makeGroup ("grp_surround", "Surround");
     surround->addChild (makeParameter (id::correlLsRs, "Ls/Rs Correlation", 0.0f, 1.0f, 0.0f, 0.75f));
-    surround->addChild (makeParameter (id::weightLsRs, "Ls/Rs Weight", -70.0f, 0.0f, 0.0f, -3.0f, "dB"));
+    surround->addChild (makeParameter (id::weightLsRs, "Ls/Rs Weight", silenceFloorDb, 0.0f, 0.0f, -3.0f, "dB"));
     surround->addChild (makeParameter (id::correlLrsRrs, "Lrs/Rrs Correlation", 0.0f, 1.0f, 0.0f, 164.0f / 180.0f));
-    surround->addChild (makeParameter (id::weightLrsRrs, "Lrs/Rrs Weight", -70.0f, 0.0f, 0.0f, -70.0f, "dB"));
+    surround->addChild (
+        makeParameter (id::weightLrsRrs, "Lrs/Rrs Weight", silenceFloorDb, 0.0f, 0.0f, silenceFloorDb, "dB"));
 
     auto height = makeGroup ("grp_height", "Height");
-    height->addChild (makeParameter (id::heightLevel, "Height Level", -70.0f, 0.0f, 0.0f, -25.0f, "dB"));
+    height->addChild (makeParameter (id::heightLevel, "Height Level", silenceFloorDb, 0.0f, 0.0f, -25.0f, "dB"));
     height->addChild (makeParameter (id::ambiance, "Ambiance", 0.0f, 1.0f, 0.0f, 0.5f));
     height->addChild (makeParameter (id::correlLtfRtf, "Ltf/Rtf Correlation", 0.0f, 1.0f, 0.0f, 0.25f));
-    height->addChild (makeParameter (id::weightLtfRtf, "Ltf/Rtf Weight", -70.0f, 0.0f, 0.0f, -70.0f, "dB"));
+    height->addChild (
+        makeParameter (id::weightLtfRtf, "Ltf/Rtf Weight", silenceFloorDb, 0.0f, 0.0f, silenceFloorDb, "dB"));
     height->addChild (makeParameter (id::correlLtbRtb, "Ltb/Rtb Correlation", 0.0f, 1.0f, 0.0f, 0.75f));
-    height->addChild (makeParameter (id::weightLtbRtb, "Ltb/Rtb Weight", -70.0f, 0.0f, 0.0f, -70.0f, "dB"));
+    height->addChild (
+        makeParameter (id::weightLtbRtb, "Ltb/Rtb Weight", silenceFloorDb, 0.0f, 0.0f, silenceFloorDb, "dB"));
 
     auto lfe = makeGroup ("grp_lfe", "LFE");
     lfe->addChild (makeParameter (id::lfeFreq, "Cutoff", 40.0f, 140.0f, 0.0f, 80.0f, "Hz"));
-    lfe->addChild (makeParameter (id::lfeGain, "Gain", -70.0f, 10.0f, 0.0f, -10.0f, "dB"));
+    lfe->addChild (makeParameter (id::lfeGain, "Gain", silenceFloorDb, 10.0f, 0.0f, -10.0f, "dB"));
     lfe->addChild (makeParameter (id::lfeMode, "Mode", 0.0f, 2.0f, 1.0f, 0.0f));
 
     auto output = makeGroup ("grp_output", "Output");
