@@ -6,6 +6,26 @@
 
 namespace
 {
+// A float parameter that takes whole steps only (its range has an interval).
+// The framework's float parameter reports the default step count whatever its
+// interval, so a host would show it as continuous; this one reports the steps
+// of its range (2 for a switch, 3 for a three-way choice) and is discrete.
+class SteppedFloatParameter : public juce::AudioParameterFloat
+{
+public:
+    using juce::AudioParameterFloat::AudioParameterFloat;
+
+    int getNumSteps() const override
+    {
+        return juce::RangedAudioParameter::getNumSteps();
+    }
+
+    bool isDiscrete() const override
+    {
+        return true;
+    }
+};
+
 std::unique_ptr<juce::AudioParameterFloat> makeParameter (const char* id,
                                                           const char* name,
                                                           float start,
@@ -14,12 +34,14 @@ std::unique_ptr<juce::AudioParameterFloat> makeParameter (const char* id,
                                                           float defaultValue,
                                                           const char* label = "")
 {
-    return std::make_unique<juce::AudioParameterFloat> (
-        juce::ParameterID{id, 0},
-        name,
-        juce::NormalisableRange<float> (start, end, interval, 1.0f, false),
-        defaultValue,
-        juce::AudioParameterFloatAttributes().withLabel (label));
+    const juce::ParameterID parameterId{id, 0};
+    const juce::NormalisableRange<float> range (start, end, interval, 1.0f, false);
+    const auto attributes = juce::AudioParameterFloatAttributes().withLabel (label);
+
+    if (interval > 0.0f)
+        return std::make_unique<SteppedFloatParameter> (parameterId, name, range, defaultValue, attributes);
+
+    return std::make_unique<juce::AudioParameterFloat> (parameterId, name, range, defaultValue, attributes);
 }
 
 std::unique_ptr<juce::AudioProcessorParameterGroup> makeGroup (const char* id, const char* name)
