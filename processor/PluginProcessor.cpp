@@ -1,10 +1,11 @@
 #include "PluginProcessor.h"
 
 #include "ParameterIds.h"
+#include "PluginIdentity.h"
 
 namespace
 {
-const juce::String pluginName{"Vantor Upmix"};
+const juce::String pluginName{PluginIdentity::name};
 
 juce::AudioChannelSet channelSet714()
 {
