@@ -1,8 +1,11 @@
 // What the AAX description announces against what the plug-in itself says: the
-// identity of the built VST3, loaded as a host loads it.
+// identity of the built VST3, loaded as a host loads it, and the plug-in ids
+// the processor gives the framework's AAX wrapper.
 
+#include "AaxStemFormats.h"
 #include "AaxTestSupport.h"
 #include "HostedPlugin.h"
+#include "JuceCompat.h"
 
 #include <pluginterfaces/vst/ivstcomponent.h>
 
@@ -85,5 +88,26 @@ TEST (AaxIdentity, AnnouncesTheNameMakerVersionAndCodesOfTheBuiltVst3)
         EXPECT_EQ (fourCharText ((TypeId) propertyOf (*component, PropertyId::manufacturerId)),
                    fourCharText (vst3Manufacturer));
         EXPECT_EQ (fourCharText ((TypeId) propertyOf (*component, PropertyId::productId)), fourCharText (vst3Product));
+    }
+}
+
+TEST (AaxIdentity, EachComponentCarriesThePluginIdsTheProcessorGivesTheFrameworksWrapper)
+{
+    Registration registration;
+    ASSERT_EQ (registration.run (createUpmixProcessor), AAX_SUCCESS);
+    const auto& components = registration.host.collection.effects.at (0).second->components;
+    ASSERT_EQ (components.size(), 8u);
+
+    SimpleGainAudioProcessor processor;
+    for (const auto* component : components)
+    {
+        const auto input = channelSetForStemFormat (propertyOf (*component, PropertyId::inputStemFormat));
+        const auto output = channelSetForStemFormat (propertyOf (*component, PropertyId::outputStemFormat));
+        SCOPED_TRACE (input.getDescription() + " to " + output.getDescription());
+
+        EXPECT_EQ (fourCharText ((TypeId) juce_compat::aaxPluginId (processor, input, output, false)),
+                   fourCharText ((TypeId) propertyOf (*component, PropertyId::nativePluginId)));
+        EXPECT_EQ (fourCharText ((TypeId) juce_compat::aaxPluginId (processor, input, output, true)),
+                   fourCharText ((TypeId) propertyOf (*component, PropertyId::audioSuitePluginId)));
     }
 }

@@ -3,7 +3,16 @@
 // The one place where the sources adapt to the JUCE version they are built
 // with. Nothing else may test the JUCE version.
 
+#include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_graphics/juce_graphics.h>
+
+// The virtual through which the AAX wrapper asks a processor for its plug-in
+// ids; JUCE 8 moved it to the AAX client extensions that a processor is.
+#if JUCE_MAJOR_VERSION >= 8
+#define VANTOR_AAX_PLUGIN_ID_FUNCTION getPluginIDForMainBusConfig
+#else
+#define VANTOR_AAX_PLUGIN_ID_FUNCTION getAAXPluginIDForMainBusConfig
+#endif
 
 namespace juce_compat
 {
@@ -25,6 +34,19 @@ inline float stringWidth (const juce::Font& font, const juce::String& text)
     return juce::GlyphArrangement::getStringWidth (font, text);
 #else
     return font.getStringWidthFloat (text);
+#endif
+}
+
+// The plug-in id a processor gives the AAX wrapper, asked as the wrapper asks.
+inline juce::int32 aaxPluginId (juce::AudioProcessor& processor,
+                                const juce::AudioChannelSet& in,
+                                const juce::AudioChannelSet& out,
+                                bool audioSuite)
+{
+#if JUCE_MAJOR_VERSION >= 8
+    return processor.getAAXClientExtensions().getPluginIDForMainBusConfig (in, out, audioSuite);
+#else
+    return processor.getAAXPluginIDForMainBusConfig (in, out, audioSuite);
 #endif
 }
 } // namespace juce_compat
