@@ -5,7 +5,7 @@
 
 #include "ParameterIds.h"
 #include "presets/FactoryPresets.h"
-#include "theme/JuceCompat.h"
+#include "JuceCompat.h"
 
 #include <array>
 #include <cmath>

@@ -1,10 +1,31 @@
 #include "ParameterIds.h"
 #include "PluginProcessor.h"
+#include "SilenceFloor.h"
 
 #include <memory>
 
 namespace
 {
+// A float parameter that takes whole steps only (its range has an interval).
+// The framework's float parameter reports the default step count whatever its
+// interval, so a host would show it as continuous; this one reports the steps
+// of its range (2 for a switch, 3 for a three-way choice) and is discrete.
+class SteppedFloatParameter : public juce::AudioParameterFloat
+{
+public:
+    using juce::AudioParameterFloat::AudioParameterFloat;
+
+    int getNumSteps() const override
+    {
+        return juce::RangedAudioParameter::getNumSteps();
+    }
+
+    bool isDiscrete() const override
+    {
+        return true;
+    }
+};
+
 std::unique_ptr<juce::AudioParameterFloat> makeParameter (const char* id,
                                                           const char* name,
                                                           float start,
@@ -13,12 +34,14 @@ std::unique_ptr<juce::AudioParameterFloat> makeParameter (const char* id,
                                                           float defaultValue,
                                                           const char* label = "")
 {
-    return std::make_unique<juce::AudioParameterFloat> (
-        juce::ParameterID{id, 0},
-        name,
-        juce::NormalisableRange<float> (start, end, interval, 1.0f, false),
-        defaultValue,
-        juce::AudioParameterFloatAttributes().withLabel (label));
+    const juce::ParameterID parameterId{id, 0};
+    const juce::NormalisableRange<float> range (start, end, interval, 1.0f, false);
+    const auto attributes = juce::AudioParameterFloatAttributes().withLabel (label);
+
+    if (interval > 0.0f)
+        return std::make_unique<SteppedFloatParameter> (parameterId, name, range, defaultValue, attributes);
+
+    return std::make_unique<juce::AudioParameterFloat> (parameterId, name, range, defaultValue, attributes);
 }
 
 std::unique_ptr<juce::AudioProcessorParameterGroup> makeGroup (const char* id, const char* name)
@@ -38,26 +61,29 @@ juce::AudioProcessorValueTreeState::ParameterLayout SimpleGainAudioProcessor::cr
 
     auto front = makeGroup ("grp_front", "Front");
     front->addChild (makeParameter (id::correlLR, "L/R Correlation", 0.0f, 1.0f, 0.0f, 0.5f));
-    front->addChild (makeParameter (id::weightLR, "L/R Weight", -70.0f, 0.0f, 0.0f, 0.0f, "dB"));
-    front->addChild (makeParameter (id::weightC, "Center Weight", -70.0f, 0.0f, 0.0f, -8.0f, "dB"));
+    front->addChild (makeParameter (id::weightLR, "L/R Weight", silenceFloorDb, 0.0f, 0.0f, 0.0f, "dB"));
+    front->addChild (makeParameter (id::weightC, "Center Weight", silenceFloorDb, 0.0f, 0.0f, -8.0f, "dB"));
 
     auto surround = makeGroup ("grp_surround", "Surround");
     surround->addChild (makeParameter (id::correlLsRs, "Ls/Rs Correlation", 0.0f, 1.0f, 0.0f, 0.75f));
-    surround->addChild (makeParameter (id::weightLsRs, "Ls/Rs Weight", -70.0f, 0.0f, 0.0f, -3.0f, "dB"));
+    surround->addChild (makeParameter (id::weightLsRs, "Ls/Rs Weight", silenceFloorDb, 0.0f, 0.0f, -3.0f, "dB"));
     surround->addChild (makeParameter (id::correlLrsRrs, "Lrs/Rrs Correlation", 0.0f, 1.0f, 0.0f, 164.0f / 180.0f));
-    surround->addChild (makeParameter (id::weightLrsRrs, "Lrs/Rrs Weight", -70.0f, 0.0f, 0.0f, -70.0f, "dB"));
+    surround->addChild (
+        makeParameter (id::weightLrsRrs, "Lrs/Rrs Weight", silenceFloorDb, 0.0f, 0.0f, silenceFloorDb, "dB"));
 
     auto height = makeGroup ("grp_height", "Height");
-    height->addChild (makeParameter (id::heightLevel, "Height Level", -70.0f, 0.0f, 0.0f, -25.0f, "dB"));
+    height->addChild (makeParameter (id::heightLevel, "Height Level", silenceFloorDb, 0.0f, 0.0f, -25.0f, "dB"));
     height->addChild (makeParameter (id::ambiance, "Ambiance", 0.0f, 1.0f, 0.0f, 0.5f));
     height->addChild (makeParameter (id::correlLtfRtf, "Ltf/Rtf Correlation", 0.0f, 1.0f, 0.0f, 0.25f));
-    height->addChild (makeParameter (id::weightLtfRtf, "Ltf/Rtf Weight", -70.0f, 0.0f, 0.0f, -70.0f, "dB"));
+    height->addChild (
+        makeParameter (id::weightLtfRtf, "Ltf/Rtf Weight", silenceFloorDb, 0.0f, 0.0f, silenceFloorDb, "dB"));
     height->addChild (makeParameter (id::correlLtbRtb, "Ltb/Rtb Correlation", 0.0f, 1.0f, 0.0f, 0.75f));
-    height->addChild (makeParameter (id::weightLtbRtb, "Ltb/Rtb Weight", -70.0f, 0.0f, 0.0f, -70.0f, "dB"));
+    height->addChild (
+        makeParameter (id::weightLtbRtb, "Ltb/Rtb Weight", silenceFloorDb, 0.0f, 0.0f, silenceFloorDb, "dB"));
 
     auto lfe = makeGroup ("grp_lfe", "LFE");
     lfe->addChild (makeParameter (id::lfeFreq, "Cutoff", 40.0f, 140.0f, 0.0f, 80.0f, "Hz"));
-    lfe->addChild (makeParameter (id::lfeGain, "Gain", -70.0f, 10.0f, 0.0f, -10.0f, "dB"));
+    lfe->addChild (makeParameter (id::lfeGain, "Gain", silenceFloorDb, 10.0f, 0.0f, -10.0f, "dB"));
     lfe->addChild (makeParameter (id::lfeMode, "Mode", 0.0f, 2.0f, 1.0f, 0.0f));
 
     auto output = makeGroup ("grp_output", "Output");

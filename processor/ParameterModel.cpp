@@ -2,6 +2,7 @@
 
 #include "ParameterIds.h"
 #include "PluginProcessor.h"
+#include "SilenceFloor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,8 +24,6 @@ const std::array<int, numSources> sourcePairIndex{0, -1, 1, 2, 3, 4};
 
 namespace
 {
-constexpr float silentDb = -70.0f;
-
 // The angle of a source index's group for the tilt, from effective positions.
 float sourceAngle (int sourceIndex, const std::array<float, numPairs>& positions)
 {
@@ -64,10 +63,10 @@ float shiftPosition (float position, float degrees)
 
 float offsetWeight (float weightDb, float offsetDb)
 {
-    if (weightDb <= silentDb)
-        return silentDb;
+    if (weightDb <= silenceFloorDb)
+        return silenceFloorDb;
 
-    return std::clamp (weightDb + offsetDb, silentDb, 0.0f);
+    return std::clamp (weightDb + offsetDb, silenceFloorDb, 0.0f);
 }
 
 PairValues applySpreadAndTilt (const PairValues& base, float spreadDegrees, float tilt)
@@ -123,7 +122,7 @@ void SimpleGainAudioProcessor::setSourceLevel (int sourceIndex, float level)
     if (sourceIndex < 0 || sourceIndex >= numSources)
         return;
 
-    const auto target = std::clamp (level, 0.0f, 1.0f) * 70.0f - 70.0f;
+    const auto target = std::clamp (level, 0.0f, 1.0f) * -silenceFloorDb + silenceFloorDb;
     const auto angle = sourceAngle (sourceIndex, positionsOf (computeEffectiveValues()));
     const auto base = offsetWeight (target, -tiltOffsetDb (tiltParam->load(), angle));
     setParameterByIdNotifyingHost (sourceWeightIds[(size_t) sourceIndex], base);

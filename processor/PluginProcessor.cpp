@@ -1,11 +1,12 @@
 #include "PluginProcessor.h"
 
 #include "ParameterIds.h"
+#include "PluginIdentity.h"
 #include "TarnelAudioProcessorEditor.h"
 
 namespace
 {
-const juce::String pluginName{"Vantor Upmix"};
+const juce::String pluginName{PluginIdentity::name};
 
 juce::AudioChannelSet channelSet714()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JuceCompat.h"
 #include "OutputLayout.h"
 #include "ParameterModel.h"
 #include "UpmixEngine.h"
@@ -51,6 +52,12 @@ public:
     bool restoreState (const void* data, int sizeInBytes);
 
     bool isBusesLayoutSupported (const BusesLayout&) const override;
+
+    // The AAX plug-in id of a pair of main input and output sets (AaxPluginIds.h),
+    // under the name the framework's AAX wrapper asks for.
+    juce::int32 VANTOR_AAX_PLUGIN_ID_FUNCTION (const juce::AudioChannelSet& mainInput,
+                                               const juce::AudioChannelSet& mainOutput,
+                                               bool idForAudioSuite) const override;
 
     // Parameter model: the effective pair values, and the writes with which the
     // editor turns a chosen effective position or level back into base values.

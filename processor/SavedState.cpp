@@ -2,6 +2,7 @@
 #include "ParameterIds.h"
 #include "ParameterModel.h"
 #include "PluginProcessor.h"
+#include "SilenceFloor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -195,7 +196,7 @@ void SimpleGainAudioProcessor::migrateLegacyPairValues (juce::XmlElement& root)
 
         const auto pair = sourcePairIndex[source];
         const auto angle = pair < 0 ? 0.0f : legacyAngles[(size_t) pair];
-        const auto weight = valueOf (element, -70.0f);
+        const auto weight = valueOf (element, silenceFloorDb);
         element->setAttribute (valueAttribute, (double) offsetWeight (weight, -tiltOffsetDb (tilt, angle)));
     }
 }

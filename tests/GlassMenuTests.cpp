@@ -1,6 +1,6 @@
+#include "JuceCompat.h"
 #include "RenderTestSupport.h"
 #include "theme/GlassMenuLnf.h"
-#include "theme/JuceCompat.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "HostedPlugin.h"
 #include "RenderTestSupport.h"
 #include "ScreenGrab.h"
-#include "theme/JuceCompat.h"
+#include "JuceCompat.h"
 #include "theme/Theme.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The panner's mouse handlers, fed with mouse events built here.
 #include "PannerTestSupport.h"
-#include "theme/JuceCompat.h"
+#include "JuceCompat.h"
 
 #include <set>
 

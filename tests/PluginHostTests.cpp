@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using HostedPlugin::layoutOf;
 using Set = juce::AudioChannelSet;
 
@@ -79,6 +81,27 @@ TEST (PluginHost, ShowsTwentyParametersInOrderThenTheWrapperBypass)
     EXPECT_EQ (bypass->getName (100), "Bypass");
     EXPECT_EQ (bypass->getParameterID(), juce::String (0x62797073));
     EXPECT_EQ (plugin->getBypassParameter(), bypass);
+}
+
+TEST (PluginHost, ShowsTheSwitchAndTheModeWithTheirStepsAndEveryOtherParameterAsContinuous)
+{
+    auto plugin = HostedPlugin::create();
+    ASSERT_NE (plugin, nullptr);
+
+    const std::map<juce::String, int> steppedParameters{{"keep_LR", 2}, {"lfe_mode", 3}};
+    const auto& parameters = plugin->getParameters();
+    ASSERT_GE (parameters.size(), ParameterIds::count);
+
+    for (int index = 0; index < ParameterIds::count; ++index)
+    {
+        SCOPED_TRACE (ParameterIds::all[index]);
+        const auto stepped = steppedParameters.find (ParameterIds::all[index]);
+        const auto isStepped = stepped != steppedParameters.end();
+
+        EXPECT_EQ (parameters[index]->getNumSteps(),
+                   isStepped ? stepped->second : juce::AudioProcessor::getDefaultNumParameterSteps());
+        EXPECT_EQ (parameters[index]->isDiscrete(), isStepped);
+    }
 }
 
 TEST (PluginHost, AcceptsAndRefusesLayoutsAsTheProcessorDoes)

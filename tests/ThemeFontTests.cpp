@@ -1,6 +1,6 @@
 #include "theme/VantorLookAndFeel.h"
 
-#include "theme/JuceCompat.h"
+#include "JuceCompat.h"
 
 #include <gtest/gtest.h>
 

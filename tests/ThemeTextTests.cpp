@@ -1,7 +1,7 @@
 #include "RenderTestSupport.h"
 #include "overlays/ShortcutsPanel.h"
 #include "theme/EditorPainting.h"
-#include "theme/JuceCompat.h"
+#include "JuceCompat.h"
 #include "theme/ThemeText.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "PannerComponent.h"
-#include "theme/JuceCompat.h"
+#include "JuceCompat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "theme/JuceCompat.h"
+#include "JuceCompat.h"
 #include "PannerComponent.h"
 #include "PannerDrawing.h"
 #include "PannerText.h"

@@ -1,6 +1,6 @@
 #include "PannerText.h"
 
-#include "theme/JuceCompat.h"
+#include "JuceCompat.h"
 #include "PannerTypes.h"
 
 #include <cmath>

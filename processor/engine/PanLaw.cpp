@@ -1,10 +1,11 @@
 #include "PanLaw.h"
 
+#include "SilenceFloor.h"
+
 #include <cmath>
 
 namespace
 {
-constexpr double silentDecibels = -70.0;
 constexpr double panQuarterTurn = 1.5707963; // the pan law's own rounding of pi / 2
 constexpr double maxPanPosition = 0.99;
 } // namespace
@@ -22,5 +23,5 @@ PanShares computePanShares (double angleDegrees)
 
 double decibelsToGain (double decibels)
 {
-    return decibels > silentDecibels ? std::pow (10.0, decibels / 20.0) : 0.0;
+    return decibels > silenceFloorDb ? std::pow (10.0, decibels / 20.0) : 0.0;
 }

@@ -13,5 +13,5 @@ struct PanShares
 // to 180; the law stops at 0.99 of 180 degrees).
 PanShares computePanShares (double angleDegrees);
 
-// 10^(dB / 20), or 0 at -70 dB and below.
+// 10^(dB / 20), or 0 at the silence floor and below.
 double decibelsToGain (double decibels);

@@ -3,6 +3,7 @@
 #include "CachedResult.h"
 #include "FilterSections.h"
 #include "PanLaw.h"
+#include "SilenceFloor.h"
 #include "UpmixParams.h"
 
 #include <array>
@@ -30,8 +31,8 @@ using CoefficientMatrix = std::array<double, numMatrixRows>;
 // One loudspeaker position for the pan law.
 struct PanSource
 {
-    double angleDegrees = 0.0; // 0 = centre, negative = left member of a pair, magnitude up to 180
-    double weightDb = -70.0;   // -70 or below = silent
+    double angleDegrees = 0.0;        // 0 = centre, negative = left member of a pair, magnitude up to 180
+    double weightDb = silenceFloorDb; // at or below the floor = silent
 };
 
 // The upmix DSP: one stereo input to the twelve outputs of OutputSlot order,

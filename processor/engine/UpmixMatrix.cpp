@@ -4,6 +4,7 @@
 #include "UpmixEngine.h"
 
 #include "PanLaw.h"
+#include "SilenceFloor.h"
 
 #include <algorithm>
 #include <cassert>
@@ -16,7 +17,6 @@ constexpr std::int32_t maxPanSources = 8;
 constexpr std::int32_t bedSlots[] = {SlotL, SlotR, SlotC, SlotLs, SlotRs, SlotLrs, SlotRrs};
 constexpr std::int32_t heightSlots[] = {SlotLtf, SlotRtf, SlotLtb, SlotRtb};
 
-constexpr double silentDb = -70.0;
 constexpr double halfPi = 1.5707963267948966;
 constexpr double sumFloor = 1.0e-12;
 constexpr double maxNormaliser = 2.0;
@@ -101,7 +101,8 @@ void UpmixEngine::updateMatrix()
     const double frontAngle = pairAngle (params.corrLR);
     const double surroundAngle = pairAngle (params.corrLsRs);
     const double rearAngle = pairAngle (params.corrLrsRrs);
-    const double rearWeight = params.layoutKind == Layout51 ? silentDb : static_cast<double> (params.weightLrsRrs);
+    const double rearWeight =
+        params.layoutKind == Layout51 ? silenceFloorDb : static_cast<double> (params.weightLrsRrs);
     const PanSource bed[] = {{-frontAngle, params.weightLR},
                              {frontAngle, params.weightLR},
                              {0.0, params.weightC},
@@ -114,8 +115,8 @@ void UpmixEngine::updateMatrix()
 
     const double frontHeightAngle = pairAngle (params.corrLtfRtf);
     const double rearHeightAngle = pairAngle (params.corrLtbRtb);
-    const double frontHeightWeight = heightsOn ? static_cast<double> (params.weightLtfRtf) : silentDb;
-    const double rearHeightWeight = heightsOn ? static_cast<double> (params.weightLtbRtb) : silentDb;
+    const double frontHeightWeight = heightsOn ? static_cast<double> (params.weightLtfRtf) : silenceFloorDb;
+    const double rearHeightWeight = heightsOn ? static_cast<double> (params.weightLtbRtb) : silenceFloorDb;
     const PanSource heights[] = {{-frontHeightAngle, frontHeightWeight},
                                  {frontHeightAngle, frontHeightWeight},
                                  {-rearHeightAngle, rearHeightWeight},

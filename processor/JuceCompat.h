@@ -3,9 +3,18 @@
 // The one place where the sources adapt to the JUCE version they are built
 // with. Nothing else may test the JUCE version.
 
+#include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_graphics/juce_graphics.h>
 
 #include <functional>
+
+// The virtual through which the AAX wrapper asks a processor for its plug-in
+// ids; JUCE 8 moved it to the AAX client extensions that a processor is.
+#if JUCE_MAJOR_VERSION >= 8
+#define VANTOR_AAX_PLUGIN_ID_FUNCTION getPluginIDForMainBusConfig
+#else
+#define VANTOR_AAX_PLUGIN_ID_FUNCTION getAAXPluginIDForMainBusConfig
+#endif
 
 namespace juce_compat
 {
@@ -46,4 +55,17 @@ template <typename Value> constexpr bool exactlyEqual (Value a, Value b) noexcep
     return std::equal_to<Value>() (a, b);
 }
 #endif
+
+// The plug-in id a processor gives the AAX wrapper, asked as the wrapper asks.
+inline juce::int32 aaxPluginId (juce::AudioProcessor& processor,
+                                const juce::AudioChannelSet& in,
+                                const juce::AudioChannelSet& out,
+                                bool audioSuite)
+{
+#if JUCE_MAJOR_VERSION >= 8
+    return processor.getAAXClientExtensions().getPluginIDForMainBusConfig (in, out, audioSuite);
+#else
+    return processor.getAAXPluginIDForMainBusConfig (in, out, audioSuite);
+#endif
+}
 } // namespace juce_compat

@@ -1,6 +1,7 @@
 #include "AaxPluginIds.h"
 
 #include "AaxChannelSets.h"
+#include "PluginProcessor.h"
 
 #include <algorithm>
 #include <array>
@@ -68,20 +69,30 @@ char advance (char base, const juce::AudioChannelSet& set)
     return validCharacters[index];
 }
 
-TypeId pluginId (char second, const juce::AudioChannelSet& mainInput, const juce::AudioChannelSet& mainOutput)
+std::uint32_t pluginId (char second, const juce::AudioChannelSet& mainInput, const juce::AudioChannelSet& mainOutput)
 {
-    const char code[5]{'j', second, advance ('a', mainInput), advance ('a', mainOutput), 0};
-    return fourCharCode (code);
+    const char code[4]{'j', second, advance ('a', mainInput), advance ('a', mainOutput)};
+    return juce::ByteOrder::bigEndianInt (code);
 }
 } // namespace
 
-TypeId nativePluginId (const juce::AudioChannelSet& mainInput, const juce::AudioChannelSet& mainOutput)
+std::uint32_t nativePluginId (const juce::AudioChannelSet& mainInput, const juce::AudioChannelSet& mainOutput)
 {
     return pluginId ('c', mainInput, mainOutput);
 }
 
-TypeId audioSuitePluginId (const juce::AudioChannelSet& mainInput, const juce::AudioChannelSet& mainOutput)
+std::uint32_t audioSuitePluginId (const juce::AudioChannelSet& mainInput, const juce::AudioChannelSet& mainOutput)
 {
     return pluginId ('y', mainInput, mainOutput);
 }
 } // namespace vantor::aax
+
+juce::int32 SimpleGainAudioProcessor::VANTOR_AAX_PLUGIN_ID_FUNCTION (const juce::AudioChannelSet& mainInput,
+                                                                     const juce::AudioChannelSet& mainOutput,
+                                                                     bool idForAudioSuite) const
+{
+    using namespace vantor::aax;
+    const auto id =
+        idForAudioSuite ? audioSuitePluginId (mainInput, mainOutput) : nativePluginId (mainInput, mainOutput);
+    return (juce::int32) id;
+}

@@ -4,9 +4,9 @@
 #include "AaxComponentDescription.h"
 #include "AaxExceptions.h"
 #include "AaxGuiLibraryUser.h"
-#include "AaxIdentity.h"
 #include "AaxMeters.h"
 #include "AaxStemFormats.h"
+#include "PluginIdentity.h"
 #include "PluginProcessor.h"
 
 namespace vantor::aax
@@ -59,7 +59,7 @@ std::unique_ptr<juce::AudioProcessor> createAaxProcessor (ProcessorFactory creat
 void addNames (AAX_IEffectDescriptor& effect, const juce::AudioProcessor& processor)
 {
     auto names = processor.getAlternateDisplayNames();
-    names.insert (0, Identity::pluginName);
+    names.insert (0, PluginIdentity::name);
     names.removeDuplicates (false);
 
     for (const auto& name : names)
@@ -102,7 +102,7 @@ void describePlugIn (AAX_IEffectDescriptor& effect, ProcessorFactory createProce
     const auto processor = createAaxProcessor (createProcessor);
 
     addNames (effect, *processor);
-    effect.addCategory (Identity::effectCategory);
+    effect.addCategory (PluginIdentity::aaxCategory);
     const auto numMeters = describeMeters (effect, *processor);
     // The processor names no page-table resources.
 
@@ -127,11 +127,11 @@ AAX_Result addEffectDescription (AAX_ICollection& collection, ProcessorFactory c
 
     describePlugIn (*effect, createProcessor);
 
-    collection.addEffect (Identity::effectIdentifier, effect);
-    collection.setManufacturerName (Identity::manufacturerName);
-    collection.addPackageName (Identity::packageDescription);
-    collection.addPackageName (Identity::pluginName);
-    collection.setPackageVersion (Identity::packageVersion);
+    collection.addEffect (PluginIdentity::aaxIdentifier, effect);
+    collection.setManufacturerName (PluginIdentity::manufacturerName);
+    collection.addPackageName (PluginIdentity::description);
+    collection.addPackageName (PluginIdentity::name);
+    collection.setPackageVersion (PluginIdentity::versionCode);
     return AAX_SUCCESS;
 }
 } // namespace vantor::aax

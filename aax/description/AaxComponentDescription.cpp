@@ -1,10 +1,10 @@
 #include "AaxComponentDescription.h"
 
 #include "AaxExceptions.h"
-#include "AaxIdentity.h"
 #include "AaxMeters.h"
 #include "AaxPluginIds.h"
 #include "AaxStemFormats.h"
+#include "PluginIdentity.h"
 
 #include <limits>
 
@@ -38,11 +38,11 @@ void addFields (AAX_IComponentDescriptor& component, const juce::AudioProcessor&
     component.addDataInPort (ContextField::bypass, sizeof (std::int32_t), dataInPortTypeBuffered);
 
     if (processor.acceptsMidi() || processor.isMidiEffect())
-        component.addMidiNode (ContextField::midiNodeIn, MidiNodeType::localInput, Identity::pluginName, 0xffff);
+        component.addMidiNode (ContextField::midiNodeIn, MidiNodeType::localInput, PluginIdentity::name, 0xffff);
 
     if (processor.producesMidi() || processor.isMidiEffect())
     {
-        const auto name = std::string (Identity::pluginName) + " Out";
+        const auto name = std::string (PluginIdentity::name) + " Out";
         component.addMidiNode (ContextField::midiNodeOut, MidiNodeType::localOutput, name.c_str(), 0xffff);
     }
 
@@ -71,8 +71,9 @@ AAX_IPropertyMap& addProperties (AAX_IComponentDescriptor& component,
     const auto input = layout.getMainInputChannelSet();
     const auto output = layout.getMainOutputChannelSet();
 
-    properties->addProperty (PropertyId::manufacturerId, (PropertyValue) Identity::manufacturerCode);
-    properties->addProperty (PropertyId::productId, (PropertyValue) Identity::productCode);
+    properties->addProperty (PropertyId::manufacturerId,
+                             (PropertyValue) fourCharCode (PluginIdentity::manufacturerCode));
+    properties->addProperty (PropertyId::productId, (PropertyValue) fourCharCode (PluginIdentity::productCode));
     properties->addProperty (PropertyId::canBypass, 1);
     properties->addProperty (PropertyId::inputStemFormat, stemFormatOf (input));
     properties->addProperty (PropertyId::outputStemFormat, stemFormatOf (output));
