@@ -3,9 +3,9 @@
 
 #include "TarnelAudioProcessorEditor.h"
 
+#include "ExactlyEqual.h"
 #include "ParameterIds.h"
 #include "presets/FactoryPresets.h"
-#include "JuceCompat.h"
 
 #include <array>
 #include <cmath>
@@ -69,7 +69,7 @@ bool TarnelAudioProcessorEditor::detectParameterChanges()
         // Exact comparison: any change at all, and a value that is not a
         // number, counts.
         const auto value = parameters.getUnchecked ((int) i)->getValue();
-        if (!juce_compat::exactlyEqual (value, lastParameterValues[i]))
+        if (!exactlyEqual (value, lastParameterValues[i]))
         {
             lastParameterValues[i] = value;
             changed = true;

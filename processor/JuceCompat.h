@@ -6,8 +6,6 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_graphics/juce_graphics.h>
 
-#include <functional>
-
 // The virtual through which the AAX wrapper asks a processor for its plug-in
 // ids; JUCE 8 moved it to the AAX client extensions that a processor is.
 #if JUCE_MAJOR_VERSION >= 8
@@ -43,18 +41,6 @@ inline float stringWidth (const juce::Font& font, const juce::String& text)
 // from another font that has one. JUCE 8 does; JUCE 7 draws the font's
 // "missing glyph" shape, which is blank in many fonts.
 inline constexpr bool frameworkFallsBackForMissingGlyphs = JUCE_MAJOR_VERSION >= 8;
-
-// Exact equality, for comparisons where "unchanged" must mean the very same
-// value (operator== itself, without the compiler's warning about comparing
-// floating-point values). The framework has it from JUCE 7.0.6 on.
-#if JUCE_VERSION >= 0x070006
-using juce::exactlyEqual;
-#else
-template <typename Value> constexpr bool exactlyEqual (Value a, Value b) noexcept
-{
-    return std::equal_to<Value>() (a, b);
-}
-#endif
 
 // The plug-in id a processor gives the AAX wrapper, asked as the wrapper asks.
 inline juce::int32 aaxPluginId (juce::AudioProcessor& processor,

@@ -1,5 +1,5 @@
+#include "ExactlyEqual.h"
 #include "PannerComponent.h"
-#include "JuceCompat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,7 +151,7 @@ void PannerComponent::dragLevel (double fraction, bool fine)
         target = dragTargetLevel (fraction, current, fine);
     }
 
-    if (juce_compat::exactlyEqual (target, current))
+    if (exactlyEqual (target, current))
         return;
 
     for (const auto index : speakersOfGroup (groupName))
@@ -203,10 +203,10 @@ void PannerComponent::mouseWheelMove (const juce::MouseEvent& e, const juce::Mou
     if (panner::isMuted (current))
         return;
 
-    auto delta = juce_compat::exactlyEqual (wheel.deltaY, 0.0f) ? wheel.deltaX : wheel.deltaY;
+    auto delta = exactlyEqual (wheel.deltaY, 0.0f) ? wheel.deltaX : wheel.deltaY;
     if (wheel.isReversed)
         delta = -delta;
-    if (juce_compat::exactlyEqual (delta, 0.0f))
+    if (exactlyEqual (delta, 0.0f))
         return;
 
     setGroupLevel (groupNameOf (speaker), wheelTargetLevel (current, delta > 0.0f, e.mods.isCommandDown()));

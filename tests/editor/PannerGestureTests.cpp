@@ -1,6 +1,6 @@
 // The panner's mouse handlers, fed with mouse events built here.
+#include "ExactlyEqual.h"
 #include "PannerTestSupport.h"
-#include "JuceCompat.h"
 
 #include <set>
 
@@ -102,7 +102,7 @@ TEST_F (PannerGestures, DragSetsTheLevelInSnappedSteps)
 
         EXPECT_NEAR (levelOf (fresh, "L"), c.expectedDb, 1.0e-9) << c.what;
         EXPECT_EQ (levelOf (fresh, "R"), levelOf (fresh, "L")) << c.what;
-        if (juce_compat::exactlyEqual (c.expectedDb, c.startDb))
+        if (exactlyEqual (c.expectedDb, c.startDb))
         {
             EXPECT_TRUE (freshLog.entries.empty()) << c.what;
         }
