@@ -180,7 +180,7 @@ void TarnelAudioProcessorEditor::resized()
     goniometerToggle.setBounds (590, 50, 134, 26);
     metersToggle.setBounds (goniometerToggle.getX() - 110, 50, 104, 26);
     lfeModeBox.setBounds (570, 456, 150, 24);
-    notice.setBounds (102, 36, 458, 26);
+    notice.setBounds (136, 50, 336, 26); // between the Keep L/R and Meters toggles
 
     const auto sliders = visibleSliders();
     for (int column = 0; column < (int) sliders.size(); ++column)
