@@ -3,6 +3,8 @@
 # typeface. Safe to run again: what is already there is left as it is.
 set -euo pipefail
 
+# xdotool, openbox, x11-utils: tests drive the hosted editor with real X mouse
+# and key events, also under a window manager.
 # fonts-dejavu-core: the editor draws the characters its typeface lacks (the
 # arrow of the header, the key symbols of the shortcuts card) from DejaVu Sans.
 packages=(
@@ -11,6 +13,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth fontconfig fonts-dejavu-core libx11-dev
+    xdotool openbox x11-utils
 )
 # node and npm may come from outside Debian on some machines; keep those.
 if ! command -v npm >/dev/null 2>&1; then

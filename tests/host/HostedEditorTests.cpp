@@ -3,54 +3,16 @@
 // with the shortcuts overlay, go to the test output folder for review.
 // These tests grab the screen, so CTest runs them alone.
 
-#include "DesktopWindowSupport.h"
-#include "HostedPlugin.h"
-#include "RenderTestSupport.h"
-#include "ScreenGrab.h"
+#include "HostedEditorWindow.h"
 #include "JuceCompat.h"
+#include "RenderTestSupport.h"
 #include "theme/Theme.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace
 {
 constexpr float designScale = 1.2f;
-
-// The plug-in's editor in a window of its own, as a host shows it.
-struct HostedEditorWindow
-{
-    explicit HostedEditorWindow (bool withShortcuts)
-    {
-        desktop_test::openDisplayIgnoringXErrors();
-        if (withShortcuts)
-            ::setenv ("VANTOR_SNAP_SHORTCUTS", "1", 1);
-        instance = HostedPlugin::create();
-        editor.reset (instance != nullptr ? instance->createEditorIfNeeded() : nullptr);
-        ::unsetenv ("VANTOR_SNAP_SHORTCUTS");
-    }
-
-    ~HostedEditorWindow()
-    {
-        editor.reset();
-        instance.reset();
-    }
-
-    // Puts the editor on the screen and waits until the plug-in has drawn it.
-    juce::Image showAndGrab()
-    {
-        editor->setTopLeftPosition (60, 60);
-        editor->setVisible (true);
-        editor->addToDesktop (0);
-        editor->toFront (false);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (1500);
-        return grabScreenArea (editor->getScreenBounds());
-    }
-
-    std::unique_ptr<juce::AudioPluginInstance> instance;
-    std::unique_ptr<juce::AudioProcessorEditor> editor;
-};
 
 // Pixels in an area (in design units) that stand out from the dark
 // background as text does.
@@ -74,7 +36,8 @@ TEST (HostedEditor, OpensAtItsFixedSizeWithEveryCharacterDrawn)
     EXPECT_EQ (window.editor->getHeight(), 720);
     EXPECT_FALSE (window.editor->isResizable());
 
-    const auto screenshot = window.showAndGrab();
+    window.show();
+    const auto screenshot = window.grab();
     ASSERT_TRUE (screenshot.isValid());
     render_test::save (screenshot, "hosted_editor");
 
@@ -91,7 +54,8 @@ TEST (HostedEditor, OpensWithTheShortcutsOverlayWhenAsked)
     HostedEditorWindow window (true);
     ASSERT_NE (window.editor, nullptr);
 
-    const auto screenshot = window.showAndGrab();
+    window.show();
+    const auto screenshot = window.grab();
     ASSERT_TRUE (screenshot.isValid());
     render_test::save (screenshot, "hosted_editor_shortcuts");
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "HostedPlugin.h"
+#include "TemporaryHome.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <functional>
+#include <memory>
+
+// The built plug-in's editor in a window of its own on the (virtual) screen,
+// opened through JUCE's VST3 hosting as a DAW opens it. The plug-in draws in
+// an X window of its own inside the host's window, so what it shows is read
+// from the screen and what it is told goes through real X events (XInput.h).
+class HostedEditorWindow
+{
+public:
+    // Loads the plug-in and creates its editor; with withShortcuts the editor
+    // opens with its shortcuts overlay. $HOME points at a temporary folder
+    // while the window lives.
+    explicit HostedEditorWindow (bool withShortcuts = false);
+    ~HostedEditorWindow();
+
+    // Puts the editor on the screen and waits until the plug-in has drawn it.
+    void show();
+
+    // What the editor shows now, grabbed from the screen.
+    juce::Image grab() const;
+
+    // The screen position of a point in the editor's design units (740 x 600,
+    // drawn 1.2 times as large).
+    juce::Point<int> screenPointOf (juce::Point<float> designPoint) const;
+
+    // The hosted parameter with a text id, as the host sees it.
+    juce::AudioProcessorParameter& parameter (const char* parameterId) const;
+
+    // The editor reads and writes user presets under $HOME: a fresh one for
+    // each window keeps the tests away from the real presets folder.
+    TemporaryHome home;
+    std::unique_ptr<juce::AudioPluginInstance> instance;
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+};
+
+// Runs the message loop until condition holds or timeoutMs have passed;
+// returns whether it holds.
+bool runMessageLoopUntil (const std::function<bool()>& condition, int timeoutMs = 5000);

@@ -1,0 +1,91 @@
+#include "XInput.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace x_input
+{
+namespace
+{
+// xdotool's output, with the message loop running while it works; empty
+// when it failed or took longer than a few seconds.
+std::optional<juce::String> runXdotool (const juce::StringArray& arguments)
+{
+    juce::ChildProcess process;
+    juce::StringArray command{"xdotool"};
+    command.addArray (arguments);
+    if (!process.start (command))
+        return std::nullopt;
+
+    const auto deadline = juce::Time::getMillisecondCounter() + 10000;
+    while (process.isRunning() && juce::Time::getMillisecondCounter() < deadline)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+
+    if (process.isRunning())
+    {
+        process.kill();
+        return std::nullopt;
+    }
+
+    auto output = process.readAllProcessOutput();
+    if (process.getExitCode() != 0)
+        return std::nullopt;
+    return output;
+}
+} // namespace
+
+bool xdotool (const juce::StringArray& arguments)
+{
+    return runXdotool (arguments).has_value();
+}
+
+bool moveTo (juce::Point<int> screenPoint)
+{
+    const auto moved = xdotool ({"mousemove", "--sync", juce::String (screenPoint.x), juce::String (screenPoint.y)});
+    settle (100);
+    return moved;
+}
+
+bool click (juce::Point<int> screenPoint, int count)
+{
+    if (!moveTo (screenPoint))
+        return false;
+
+    const auto clicked = xdotool ({"click", "--repeat", juce::String (count), "--delay", "80", "1"});
+    settle();
+    return clicked;
+}
+
+bool wheel (int notches)
+{
+    // X reports the wheel as buttons 4 (up) and 5 (down).
+    const auto button = notches > 0 ? "4" : "5";
+    const auto sent = xdotool ({"click", "--repeat", juce::String (std::abs (notches)), "--delay", "60", button});
+    settle();
+    return sent;
+}
+
+bool type (const juce::String& text)
+{
+    const auto typed = xdotool ({"type", "--delay", "40", text});
+    settle();
+    return typed;
+}
+
+bool key (const juce::String& keyName)
+{
+    const auto pressed = xdotool ({"key", keyName});
+    settle();
+    return pressed;
+}
+
+juce::String focusedWindowName()
+{
+    return runXdotool ({"getwindowfocus", "getwindowname"}).value_or (juce::String()).trim();
+}
+
+void settle (int milliseconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+} // namespace x_input

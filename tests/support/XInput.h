@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// Real X mouse and key events, sent through the X server by Debian's xdotool
+// as a user's devices would send them, while this process's message loop keeps
+// running so that the windows it shows can answer them.
+namespace x_input
+{
+// Runs xdotool with the arguments and waits for it; false when it failed.
+bool xdotool (const juce::StringArray& arguments);
+
+// Moves the pointer to a screen point.
+bool moveTo (juce::Point<int> screenPoint);
+
+// Moves the pointer to a screen point and clicks there (count 2: a double click).
+bool click (juce::Point<int> screenPoint, int count = 1);
+
+// Turns the wheel by notches at the pointer's place: positive upwards
+// (away from the user), negative downwards.
+bool wheel (int notches);
+
+// Types text into whatever window has the keyboard focus.
+bool type (const juce::String& text);
+
+// Presses and releases keys, by X key names ("Return", "Escape", "Right").
+bool key (const juce::String& keyName);
+
+// The name (title) of the window that has the X input focus; empty when none.
+juce::String focusedWindowName();
+
+// Lets the windows answer the events sent so far.
+void settle (int milliseconds = 250);
+} // namespace x_input
