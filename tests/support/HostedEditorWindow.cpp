@@ -40,8 +40,11 @@ bool runMessageLoopUntil (const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
-HostedEditorWindow::HostedEditorWindow (bool withShortcuts)
+HostedEditorWindow::HostedEditorWindow (bool withShortcuts,
+                                        const std::function<void (const juce::File& home)>& prepareHome)
 {
+    if (prepareHome)
+        prepareHome (home.folder);
     desktop_test::openDisplayIgnoringXErrors();
     if (withShortcuts)
         ::setenv ("VANTOR_SNAP_SHORTCUTS", "1", 1);

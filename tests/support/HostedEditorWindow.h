@@ -17,8 +17,10 @@ class HostedEditorWindow
 public:
     // Loads the plug-in and creates its editor; with withShortcuts the editor
     // opens with its shortcuts overlay. $HOME points at a temporary folder
-    // while the window lives.
-    explicit HostedEditorWindow (bool withShortcuts = false);
+    // while the window lives; prepareHome, when given, is called with it
+    // before the plug-in loads (to put preset files there, say).
+    explicit HostedEditorWindow (bool withShortcuts = false,
+                                 const std::function<void (const juce::File& home)>& prepareHome = {});
     ~HostedEditorWindow();
 
     // Puts the editor on the screen and waits until the plug-in has drawn it.

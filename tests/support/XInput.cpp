@@ -41,7 +41,10 @@ bool xdotool (const juce::StringArray& arguments)
 
 bool moveTo (juce::Point<int> screenPoint)
 {
-    const auto moved = xdotool ({"mousemove", "--sync", juce::String (screenPoint.x), juce::String (screenPoint.y)});
+    // No "--sync": it waits for the pointer to leave the place where it is, so
+    // it would wait for ever when the pointer is already at the point (a second
+    // click on the same button). The message loop runs on while it moves.
+    const auto moved = xdotool ({"mousemove", juce::String (screenPoint.x), juce::String (screenPoint.y)});
     settle (100);
     return moved;
 }
