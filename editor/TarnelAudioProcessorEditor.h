@@ -115,7 +115,7 @@ private:
     // Presets.
     void rebuildPresetList();
     void loadSelectedPreset();
-    void loadUserPreset (const juce::String& name);
+    void loadUserPreset (const juce::File& file);
     void stepPreset (int offset);
     void showSavePresetDialog();
     void savePresetFromDialog (int result);
@@ -139,6 +139,8 @@ private:
     ChevronButton nextPresetButton{1};
     juce::TextButton savePresetButton{"Save"};
     juce::File presetsFolder;
+    // The file of each user preset in the box: item id i is userPresetFiles[i - 1].
+    std::vector<juce::File> userPresetFiles;
     DotsButton settingsButton{"settings"};
     PannerComponent panner;
     bool goniometerEnabled = true;

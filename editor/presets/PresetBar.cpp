@@ -13,6 +13,12 @@ bool isFactoryPresetId (int itemId)
 {
     return itemId >= factoryPresetIdBase && itemId < factoryPresetIdBase + (int) factoryPresets.size();
 }
+
+// The file listed with a user preset's item id; nullptr for any other id.
+const juce::File* listedFileOf (const std::vector<juce::File>& files, int itemId)
+{
+    return itemId >= 1 && itemId <= (int) files.size() ? &files[(size_t) itemId - 1] : nullptr;
+}
 } // namespace
 
 void TarnelAudioProcessorEditor::rebuildPresetList()
@@ -24,14 +30,14 @@ void TarnelAudioProcessorEditor::rebuildPresetList()
 
     selectMatchingFactoryPreset();
 
-    const auto names = listUserPresetNames (presetsFolder);
-    if (names.empty())
+    userPresetFiles = listUserPresetFiles (presetsFolder);
+    if (userPresetFiles.empty())
         return;
 
     presetBox.addSeparator();
     presetBox.addSectionHeading ("User");
-    for (size_t index = 0; index < names.size(); ++index)
-        presetBox.addItem (names[index], (int) index + 1);
+    for (size_t index = 0; index < userPresetFiles.size(); ++index)
+        presetBox.addItem (userPresetFiles[index].getFileNameWithoutExtension(), (int) index + 1);
 }
 
 void TarnelAudioProcessorEditor::selectMatchingFactoryPreset()
@@ -51,24 +57,19 @@ void TarnelAudioProcessorEditor::loadSelectedPreset()
 {
     const auto selectedId = presetBox.getSelectedId();
     if (selectedId >= factoryPresetIdBase)
-    {
         applyFactoryPreset (selectedId - factoryPresetIdBase);
-        return;
-    }
-
-    if (const auto name = presetBox.getText(); name.isNotEmpty())
-        loadUserPreset (name);
+    else if (const auto* file = listedFileOf (userPresetFiles, selectedId))
+        loadUserPreset (*file);
 }
 
-void TarnelAudioProcessorEditor::loadUserPreset (const juce::String& name)
+void TarnelAudioProcessorEditor::loadUserPreset (const juce::File& file)
 {
-    const auto file = userPresetFile (presetsFolder, name);
-    const auto state = file.has_value() ? readUserPreset (*file) : std::nullopt;
+    const auto state = readUserPreset (file);
 
     if (!state.has_value() || !upmixProcessor.restoreState (state->getData(), (int) state->getSize()))
     {
         presetBox.setSelectedId (0, juce::dontSendNotification);
-        tellUser ("The preset \"" + name + "\" could not be loaded");
+        tellUser ("The preset \"" + file.getFileNameWithoutExtension() + "\" could not be loaded");
     }
 
     syncFromParameters();
@@ -145,11 +146,11 @@ void TarnelAudioProcessorEditor::savePresetNamed (const juce::String& name)
 
 void TarnelAudioProcessorEditor::deleteSelectedPreset()
 {
-    const auto name = presetBox.getText();
-    if (presetBox.getSelectedId() >= factoryPresetIdBase || name.isEmpty())
+    const auto* file = listedFileOf (userPresetFiles, presetBox.getSelectedId());
+    if (file == nullptr)
         return;
 
-    if (const auto file = userPresetFile (presetsFolder, name))
+    if (file->existsAsFile())
         file->deleteFile();
 
     rebuildPresetList();

@@ -47,6 +47,17 @@ bool isWindowsDeviceName (const juce::String& name)
            base[3] <= '9';
 }
 
+// Whether a file's name ends in ".xml" as the file system compares names. On a
+// case-sensitive one "Name.XML" is no preset file: saving "Name" writes
+// "Name.xml", another file, so the list would show two "Name" that are
+// different presets, and saving the listed name would not replace it.
+bool hasPresetExtension (const juce::File& file)
+{
+    const auto extension = file.getFileExtension();
+    return juce::File::areFileNamesCaseSensitive() ? extension == presetFileExtension
+                                                   : extension.equalsIgnoreCase (presetFileExtension);
+}
+
 // Opening a pipe or a device would block or never end, so only plain files
 // are read.
 bool isRegularFile (const juce::File& file)
@@ -80,29 +91,20 @@ juce::File userPresetsFolder()
     return presetsFolderIn (juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory));
 }
 
-std::vector<juce::String> listUserPresetNames (const juce::File& folder)
+std::vector<juce::File> listUserPresetFiles (const juce::File& folder)
 {
     if (!isSetAndExists (folder))
         return {};
 
+    // The framework's match of "*.xml" ignores case on every system, whatever
+    // the file system does.
     auto files = folder.findChildFiles (juce::File::findFiles, false, "*" + presetFileExtension);
-    // List only what loads again by its listed name: no hidden files (among
-    // them the temporary files of an interrupted save), no name that could not
-    // be saved, and on a case-sensitive file system no "Name.XML", since the
-    // name "Name" loads "Name.xml".
-    files.removeIf ([&] (const juce::File& file)
-                    { return file.isHidden() || userPresetFile (folder, file.getFileNameWithoutExtension()) != file; });
+    files.removeIf ([] (const juce::File& file)
+                    { return file.isHidden() || !hasPresetExtension (file) || !isRegularFile (file); });
     std::sort (files.begin(), files.end(), comesBefore);
 
-    std::vector<juce::String> names;
-    for (const auto& file : files)
-    {
-        if ((int) names.size() == maxUserPresetId)
-            break;
-
-        names.push_back (file.getFileNameWithoutExtension());
-    }
-    return names;
+    const auto numListed = std::min (files.size(), maxUserPresetId);
+    return {files.begin(), files.begin() + numListed};
 }
 
 PresetNameCheck checkPresetName (const juce::String& name)

@@ -16,11 +16,14 @@ juce::File presetsFolderIn (const juce::File& userApplicationDataFolder);
 // The presets folder of the current user.
 juce::File userPresetsFolder();
 
-// The names of the presets in a folder, sorted case-insensitively by file name
-// and at most as many as the preset box has ids for. Only files that
-// userPresetFile finds again by the listed name are listed; hidden files, among
-// them the temporary files of an interrupted save, are skipped.
-std::vector<juce::String> listUserPresetNames (const juce::File& folder);
+// The preset files in a folder, sorted case-insensitively by file name and at
+// most as many as the preset box has ids for. Every regular file whose name
+// ends in ".xml" (in that case where the file system tells case apart) is
+// listed, also one whose name Save would refuse: another tool or another system
+// may have made it, and it loads through its file. Hidden files, among them the
+// temporary files of an interrupted save, are skipped. A preset's name is its
+// file's name without the extension.
+std::vector<juce::File> listUserPresetFiles (const juce::File& folder);
 
 // Why a preset name is refused. A name must stay inside the presets folder and
 // be a file name that every platform the presets are shared with accepts.

@@ -46,15 +46,23 @@ const juce::StringArray factoryItems{
 
 struct EditorPresets : EditorFixture
 {
-    // A user preset file holding the processor's state with one parameter changed.
-    void writePresetFile (const juce::String& name, const char* parameterId, float value)
+    // A user preset file holding the state of a fresh processor with some
+    // parameters changed.
+    void writePresetFile (const juce::String& name, std::initializer_list<std::pair<const char*, float>> changes)
     {
         SimpleGainAudioProcessor other;
-        auto* p = other.parameters.getParameter (parameterId);
-        p->setValueNotifyingHost (p->convertTo0to1 (value));
-        const auto state = stateOf (other);
+        for (const auto& [parameterId, value] : changes)
+        {
+            auto* p = other.parameters.getParameter (parameterId);
+            p->setValueNotifyingHost (p->convertTo0to1 (value));
+        }
+        writeFile (name + ".xml", stateOf (other));
+    }
+
+    void writeFile (const juce::String& fileName, const juce::MemoryBlock& contents)
+    {
         presetsFolder().createDirectory();
-        ASSERT_TRUE (presetsFolder().getChildFile (name + ".xml").replaceWithData (state.getData(), state.getSize()));
+        ASSERT_TRUE (presetsFolder().getChildFile (fileName).replaceWithData (contents.getData(), contents.getSize()));
     }
 
     void choose (const juce::String& itemText)
@@ -81,7 +89,7 @@ TEST_F (EditorPresets, TheBoxListsFactoryThenUserPresets)
     closeEditor();
 
     for (const auto* name : {"B", "a", "Mix", "Mix 2"})
-        writePresetFile (name, id::outGain, -1.0f);
+        writePresetFile (name, {{id::outGain, -1.0f}});
     presetsFolder().getChildFile (".hidden.xml").create();
     presetsFolder().getChildFile (".xml").create();
     presetsFolder().getChildFile ("notes.txt").create();
@@ -182,7 +190,7 @@ TEST_F (EditorPresets, SavedAndLoadedPresetsRestoreAllTwentyParameters)
 
 TEST_F (EditorPresets, SavingUnderAnExistingNameReplacesThatFile)
 {
-    writePresetFile ("Mix", id::outGain, -1.0f);
+    writePresetFile ("Mix", {{id::outGain, -1.0f}});
     openEditor();
 
     setParameter (id::outGain, -17.0f);
@@ -263,8 +271,8 @@ TEST_F (EditorPresets, ABadPresetFileChangesNothingAndSelectsNothing)
 
 TEST_F (EditorPresets, TheChevronsStepThroughEveryItemAndWrap)
 {
-    writePresetFile ("User A", id::outGain, -1.0f);
-    writePresetFile ("User B", id::outGain, -2.0f);
+    writePresetFile ("User A", {{id::outGain, -1.0f}});
+    writePresetFile ("User B", {{id::outGain, -2.0f}});
     setParameter (id::lfeFreq, 100.0f); // matches no factory preset: nothing selected
     openEditor();
     auto& box = view().presetBox();
@@ -298,9 +306,35 @@ TEST_F (EditorPresets, TheChevronsStepThroughEveryItemAndWrap)
     EXPECT_FLOAT_EQ (parameter (id::outGain), -1.0f);
 }
 
+TEST_F (EditorPresets, NamesThatSaveRefusesAreListedAndLoadAndDeleteThroughTheirFiles)
+{
+    // Left by another tool, or copied from another system.
+    writePresetFile ("Aux", {{id::outGain, -5.0f}});
+    writePresetFile ("bad:name", {{id::spread, 20.0f}});
+    writePresetFile ("trailing ", {{id::lfeFreq, 120.0f}});
+    openEditor();
+    auto expected = factoryItems;
+    expected.addArray ({"1:Aux", "2:bad:name", "3:trailing "});
+    EXPECT_EQ (itemsOf (view().presetBox()), expected);
+
+    choose ("bad:name");
+    EXPECT_FLOAT_EQ (parameter (id::spread), 20.0f);
+    view().deleteSelectedPreset();
+    EXPECT_FALSE (presetsFolder().getChildFile ("bad:name.xml").exists());
+
+    choose ("trailing ");
+    EXPECT_FLOAT_EQ (parameter (id::lfeFreq), 120.0f);
+    choose ("Aux");
+    EXPECT_FLOAT_EQ (parameter (id::outGain), -5.0f);
+    view().deleteSelectedPreset();
+
+    EXPECT_EQ (filesBelow (presetsFolder()), juce::StringArray ("trailing .xml"));
+    EXPECT_FALSE (view().notice().isVisible());
+}
+
 TEST_F (EditorPresets, DeleteRemovesTheSelectedUserPreset)
 {
-    writePresetFile ("Old", id::lfeFreq, 100.0f);
+    writePresetFile ("Old", {{id::lfeFreq, 100.0f}});
     openEditor();
     choose ("Old");
 
@@ -311,7 +345,7 @@ TEST_F (EditorPresets, DeleteRemovesTheSelectedUserPreset)
     EXPECT_EQ (view().presetBox().getSelectedId(), 0); // the state of "Old" matches no factory preset
 
     // With a factory preset selected there is nothing to delete.
-    writePresetFile ("Keep", id::outGain, -1.0f);
+    writePresetFile ("Keep", {{id::outGain, -1.0f}});
     view().rebuildPresetList();
     choose ("5.1 Speakers");
     view().deleteSelectedPreset();

@@ -1,14 +1,14 @@
 #include "ProcessorTestHelpers.h"
+#include "TemporaryHome.h"
 #include "presets/UserPresets.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <string>
 
 #if JUCE_LINUX || JUCE_MAC
-#include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace ProcessorTest;
@@ -75,30 +75,14 @@ bool saveAs (const juce::File& folder, const juce::String& name, const juce::Mem
     return file.has_value() && writeUserPreset (*file, block);
 }
 
-#if JUCE_LINUX
-// Points HOME somewhere else for the life of the object.
-class ScopedHome
+// The names of the presets listed in a folder, in their order.
+std::vector<juce::String> namesListedIn (const juce::File& folder)
 {
-public:
-    explicit ScopedHome (const juce::File& home)
-    {
-        if (const auto* current = std::getenv ("HOME"))
-            previous = current;
-        setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-    }
-
-    ~ScopedHome()
-    {
-        if (previous.has_value())
-            setenv ("HOME", previous->c_str(), 1);
-        else
-            unsetenv ("HOME");
-    }
-
-private:
-    std::optional<std::string> previous;
-};
-#endif
+    std::vector<juce::String> names;
+    for (const auto& file : listUserPresetFiles (folder))
+        names.push_back (file.getFileNameWithoutExtension());
+    return names;
+}
 } // namespace
 
 TEST_F (UserPresetsTest, FolderIsVantorAudioVantorUpmixPresets)
@@ -106,39 +90,72 @@ TEST_F (UserPresetsTest, FolderIsVantorAudioVantorUpmixPresets)
     EXPECT_EQ (folder, sandbox.getChildFile ("Vantor Audio").getChildFile ("Vantor Upmix").getChildFile ("Presets"));
 
 #if JUCE_LINUX
-    const ScopedHome home (sandbox);
+    const TemporaryHome home;
     EXPECT_EQ (userPresetsFolder().getFullPathName(),
-               sandbox.getFullPathName() + "/.config/Vantor Audio/Vantor Upmix/Presets");
+               home.folder.getFullPathName() + "/.config/Vantor Audio/Vantor Upmix/Presets");
 #endif
 }
 
-TEST_F (UserPresetsTest, ListingSortsNamesAndSkipsWhatCannotBeAPreset)
+TEST_F (UserPresetsTest, ListingTakesEveryVisibleRegularXmlFileInNameOrder)
 {
-    for (const auto* name : {"B.xml",
-                             "a.xml",
-                             "Mix.xml",
-                             "Mix 2.xml",
-                             "a.b.xml",
-                             ".hidden.xml",
-                             ".xml",
-                             ".Warm_temp5f3a2c1b.xml", // left by an interrupted save
-                             "bad:name.xml",
-                             "CON.xml",
-                             "notes.txt",
-                             "xml",
-                             "Sub/Deep.xml",
-                             "Upper.XML"})
+    // Names that Save refuses are listed all the same: another tool or
+    // another system may have left them, and each loads through its file.
+    const char* listed[] = {"B.xml",
+                            "a.xml",
+                            "Mix.xml",
+                            "Mix 2.xml",
+                            "a.b.xml",
+                            "bad:name.xml",
+                            "why?.xml",
+                            "<a>|*.xml",
+                            "q\"uote.xml",
+                            "CON.xml",
+                            "Aux.xml",
+                            "~tilde.xml",
+                            "trailing .xml",
+                            "dot..xml"};
+    const char* notListed[] = {".hidden.xml",
+                               ".xml",
+                               ".Warm_temp5f3a2c1b.xml", // left by an interrupted save
+                               "notes.txt",
+                               "xml",
+                               "Sub/Deep.xml"};
+    for (const auto* name : listed)
+        makeFile ("Vantor Audio/Vantor Upmix/Presets/" + juce::String (name));
+    for (const auto* name : notListed)
         makeFile ("Vantor Audio/Vantor Upmix/Presets/" + juce::String (name));
     ASSERT_TRUE (folder.getChildFile ("Folder.xml").createDirectory().wasOk());
 
-    // The whole name counts, ".xml" included: "a.b.xml" < "a.xml" and "Mix 2.xml" < "Mix.xml".
-    std::vector<juce::String> expected{"a.b", "a", "B", "Mix 2", "Mix"};
+    // Only as the file system compares names: saving "Upper" writes
+    // "Upper.xml", which is this very file only where case does not count.
+    makeFile ("Vantor Audio/Vantor Upmix/Presets/Upper.XML");
+
+#if JUCE_LINUX || JUCE_MAC
+    // A pipe, a link to no file and a link to a folder are no preset files; a
+    // link to a preset file loads through it.
+    ASSERT_EQ (mkfifo (folder.getChildFile ("pipe.xml").getFullPathName().toRawUTF8(), 0600), 0);
+    ASSERT_EQ (symlink ("missing.xml", folder.getChildFile ("dangling.xml").getFullPathName().toRawUTF8()), 0);
+    ASSERT_EQ (symlink ("Folder.xml", folder.getChildFile ("folder link.xml").getFullPathName().toRawUTF8()), 0);
+    ASSERT_EQ (symlink ("a.xml", folder.getChildFile ("link.xml").getFullPathName().toRawUTF8()), 0);
+#endif
+
+    // The whole name counts, ".xml" included and ignoring case: "a.b.xml" <
+    // "a.xml", "B.xml" < "bad:name.xml" and "Mix 2.xml" < "Mix.xml".
+    std::vector<juce::String> expected{
+        "<a>|*", "a.b", "a", "Aux", "B", "bad:name", "CON", "dot.", "link", "Mix 2", "Mix", "q\"uote", "trailing "};
     if (!juce::File::areFileNamesCaseSensitive())
         expected.push_back ("Upper");
+    expected.insert (expected.end(), {"why?", "~tilde"});
+#if !(JUCE_LINUX || JUCE_MAC)
+    expected.erase (std::find (expected.begin(), expected.end(), "link"));
+#endif
 
-    EXPECT_EQ (listUserPresetNames (folder), expected);
-    EXPECT_TRUE (listUserPresetNames (sandbox.getChildFile ("missing")).empty());
-    EXPECT_TRUE (listUserPresetNames (juce::File()).empty());
+    EXPECT_EQ (namesListedIn (folder), expected);
+    for (const auto& file : listUserPresetFiles (folder))
+        EXPECT_EQ (file.getParentDirectory(), folder) << file.getFullPathName();
+
+    EXPECT_TRUE (listUserPresetFiles (sandbox.getChildFile ("missing")).empty());
+    EXPECT_TRUE (listUserPresetFiles (juce::File()).empty());
 }
 
 TEST_F (UserPresetsTest, ListingStopsAtTheLastUserPresetId)
@@ -147,7 +164,7 @@ TEST_F (UserPresetsTest, ListingStopsAtTheLastUserPresetId)
     for (int i = 1199; i >= 0; --i)
         ASSERT_TRUE (folder.getChildFile ("p" + juce::String (i).paddedLeft ('0', 4) + ".xml").create().wasOk());
 
-    const auto names = listUserPresetNames (folder);
+    const auto names = namesListedIn (folder);
     ASSERT_EQ (names.size(), 999u);
     for (size_t i = 0; i < names.size(); ++i)
         ASSERT_EQ (names[i], "p" + juce::String ((int) i).paddedLeft ('0', 4));
@@ -156,7 +173,7 @@ TEST_F (UserPresetsTest, ListingStopsAtTheLastUserPresetId)
 TEST_F (UserPresetsTest, UnsafeNamesAreRefusedAndWriteNothing)
 {
 #if JUCE_LINUX
-    const ScopedHome home (sandbox); // so that a "~" that slipped through would land in the sandbox
+    const TemporaryHome home; // so that a "~" that slipped through would land in a folder that is checked
 #endif
     struct Case
     {
@@ -199,6 +216,9 @@ TEST_F (UserPresetsTest, UnsafeNamesAreRefusedAndWriteNothing)
         EXPECT_FALSE (saveAs (folder, c.name, block)) << c.name;
     }
     EXPECT_TRUE (filesInSandbox().isEmpty()) << filesInSandbox().joinIntoString (", ");
+#if JUCE_LINUX
+    EXPECT_TRUE (home.folder.findChildFiles (juce::File::findFiles, true).isEmpty());
+#endif
     EXPECT_FALSE (userPresetFile (juce::File(), "Warm Bed").has_value());
 }
 
@@ -224,7 +244,7 @@ TEST_F (UserPresetsTest, OrdinaryNamesAreSavedInTheFolderAndListedAsTyped)
         EXPECT_TRUE (writeUserPreset (*file, bytes (64))) << name;
     }
 
-    const auto listed = listUserPresetNames (folder);
+    const auto listed = namesListedIn (folder);
     EXPECT_EQ (listed.size(), std::size (names));
     for (const auto& name : names)
         EXPECT_NE (std::find (listed.begin(), listed.end(), name), listed.end()) << name;
@@ -293,11 +313,9 @@ TEST_F (UserPresetsTest, SavedStateLoadsBackIntoAnotherProcessor)
     setEveryParameterAwayFromItsDefault (source);
     ASSERT_TRUE (saveAs (folder, "Warm Bed", stateOf (source)));
 
-    const auto names = listUserPresetNames (folder);
-    ASSERT_EQ (names, std::vector<juce::String>{"Warm Bed"});
-    const auto file = userPresetFile (folder, names.front());
-    ASSERT_TRUE (file.has_value());
-    const auto block = readUserPreset (*file);
+    const auto files = listUserPresetFiles (folder);
+    ASSERT_EQ (files, std::vector<juce::File>{folder.getChildFile ("Warm Bed.xml")});
+    const auto block = readUserPreset (files.front());
     ASSERT_TRUE (block.has_value());
     EXPECT_EQ (*block, stateOf (source));
 
