@@ -51,6 +51,11 @@ public:
     // whether the block was taken: false when it was refused and nothing changed.
     bool restoreState (const void* data, int sizeInBytes);
 
+    // The parameter tree that restoreState would install for a saved state,
+    // checked and converted as it does, without installing it; nullopt when
+    // the block would be refused.
+    std::optional<juce::ValueTree> decodeState (const void* data, int sizeInBytes) const;
+
     bool isBusesLayoutSupported (const BusesLayout&) const override;
 
     // The AAX plug-in id of a pair of main input and output sets (AaxPluginIds.h),

@@ -140,18 +140,27 @@ void SimpleGainAudioProcessor::setStateInformation (const void* data, int sizeIn
 
 bool SimpleGainAudioProcessor::restoreState (const void* data, int sizeInBytes)
 {
-    const auto xml = readStateXml (data, sizeInBytes);
-    if (xml == nullptr || !xml->getTagName().equalsIgnoreCase (parameters.state.getType().toString()))
+    const auto state = decodeState (data, sizeInBytes);
+    if (!state.has_value())
         return false;
 
+    parameters.replaceState (*state);
+    return true;
+}
+
+std::optional<juce::ValueTree> SimpleGainAudioProcessor::decodeState (const void* data, int sizeInBytes) const
+{
+    const auto xml = readStateXml (data, sizeInBytes);
+    if (xml == nullptr || !xml->getTagName().equalsIgnoreCase (parameters.state.getType().toString()))
+        return std::nullopt;
+
     if (!hasDistinctAttributesThroughout (*xml) || !holdsOnlyNumericParameterValues (*xml))
-        return false;
+        return std::nullopt;
 
     if (!xml->hasAttribute (pairValuesAttribute.toString()))
         migrateLegacyPairValues (*xml);
 
-    parameters.replaceState (juce::ValueTree::fromXml (*xml));
-    return true;
+    return juce::ValueTree::fromXml (*xml);
 }
 
 juce::XmlElement* SimpleGainAudioProcessor::findParamElement (const juce::XmlElement& root, juce::StringRef parameterId)

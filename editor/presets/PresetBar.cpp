@@ -5,6 +5,7 @@
 #include "TarnelAudioProcessorEditor.h"
 
 #include "FactoryPresets.h"
+#include "PresetStateLoading.h"
 #include "UserPresets.h"
 
 namespace
@@ -64,9 +65,15 @@ void TarnelAudioProcessorEditor::loadSelectedPreset()
 
 void TarnelAudioProcessorEditor::loadUserPreset (const juce::File& file)
 {
-    const auto state = readUserPreset (file);
+    const auto block = readUserPreset (file);
+    const auto state =
+        block.has_value() ? upmixProcessor.decodeState (block->getData(), (int) block->getSize()) : std::nullopt;
 
-    if (!state.has_value() || !upmixProcessor.restoreState (state->getData(), (int) state->getSize()))
+    if (state.has_value())
+    {
+        installStateAsEdit (upmixProcessor.parameters, *state, changeGestures);
+    }
+    else
     {
         presetBox.setSelectedId (0, juce::dontSendNotification);
         tellUser ("The preset \"" + file.getFileNameWithoutExtension() + "\" could not be loaded");

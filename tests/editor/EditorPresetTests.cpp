@@ -188,6 +188,77 @@ TEST_F (EditorPresets, SavedAndLoadedPresetsRestoreAllTwentyParameters)
     EXPECT_NEAR (view().outputSlider().getValue(), saved[19], 0.05);
 }
 
+TEST_F (EditorPresets, LoadingAUserPresetGivesEachParameterItChangesAGestureOfItsOwn)
+{
+    writePresetFile ("Four", {{id::spread, 20.0f}, {id::weightC, -20.0f}, {id::lfeFreq, 120.0f}, {id::outGain, -3.0f}});
+    writeFile ("Broken.xml", juce::MemoryBlock ("VC2!", 4));
+    openEditor();
+
+    HostNotifications host (processor);
+    choose ("Four");
+    const juce::StringArray expected{"begin ui_spread",
+                                     "set ui_spread",
+                                     "end ui_spread",
+                                     "begin weight-C",
+                                     "set weight-C",
+                                     "end weight-C",
+                                     "begin lfe_freq",
+                                     "set lfe_freq",
+                                     "end lfe_freq",
+                                     "begin out_gain",
+                                     "set out_gain",
+                                     "end out_gain"};
+    EXPECT_EQ (host.log, expected) << host.log.joinIntoString (", ");
+    EXPECT_FLOAT_EQ (parameter (id::outGain), -3.0f);
+
+    // A preset that holds the current values changes nothing, so nothing is
+    // written; neither is anything for a refused file.
+    host.clear();
+    view().savePresetNamed ("Same");
+    choose ("Same");
+    choose ("Broken");
+    EXPECT_TRUE (host.log.isEmpty()) << host.log.joinIntoString (", ");
+
+    // A host restoring its project gets the changes, and no gestures.
+    SimpleGainAudioProcessor fresh;
+    const auto project = stateOf (fresh);
+    host.clear();
+    processor.setStateInformation (project.getData(), (int) project.getSize());
+    EXPECT_EQ (host.changes.size(), 4u);
+    EXPECT_TRUE (host.begins.empty());
+    EXPECT_TRUE (host.ends.empty());
+}
+
+TEST_F (EditorPresets, AUserPresetValueThatTheParameterCannotTakeIsNoChange)
+{
+    // Beyond the range (out_gain goes up to 6 dB) or between steps (lfe_mode
+    // takes whole numbers) a value lands where the parameter already is.
+    setParameter (id::outGain, 6.0f);
+    setParameter (id::lfeMode, 1.0f);
+    const auto xml = juce::parseXML ("<PARAMETERS pairValues=\"base\"><PARAM id=\"out_gain\" value=\"100\"/>"
+                                     "<PARAM id=\"lfe_mode\" value=\"1.4\"/><PARAM id=\"ui_spread\" value=\"10\"/>"
+                                     "<NOTE text=\"kept\"/></PARAMETERS>");
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary (*xml, block);
+    writeFile ("Odd.xml", block);
+    openEditor();
+
+    HostNotifications host (processor);
+    choose ("Odd");
+
+    EXPECT_EQ (host.log, juce::StringArray ({"begin ui_spread", "set ui_spread", "end ui_spread"}))
+        << host.log.joinIntoString (", ");
+    EXPECT_NEAR (parameter (id::spread), 10.0f, 1.0e-4f);
+    EXPECT_FLOAT_EQ (parameter (id::outGain), 6.0f);
+    EXPECT_FLOAT_EQ (parameter (id::lfeMode), 1.0f);
+    // What else the preset carries is installed with it, as a host's restore does.
+    const auto state = stateOf (processor);
+    const auto saved = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
+    ASSERT_NE (saved, nullptr);
+    ASSERT_NE (saved->getChildByName ("NOTE"), nullptr);
+    EXPECT_EQ (saved->getChildByName ("NOTE")->getStringAttribute ("text"), "kept");
+}
+
 TEST_F (EditorPresets, SavingUnderAnExistingNameReplacesThatFile)
 {
     writePresetFile ("Mix", {{id::outGain, -1.0f}});
