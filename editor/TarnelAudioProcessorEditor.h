@@ -141,6 +141,10 @@ private:
     juce::File presetsFolder;
     // The file of each user preset in the box: item id i is userPresetFiles[i - 1].
     std::vector<juce::File> userPresetFiles;
+    // The index of the item last chosen in the box (by the user or the
+    // chevrons); the chevrons step on from there after a refused load left
+    // nothing selected. -1 when the list has been rebuilt since.
+    int lastChosenItemIndex = -1;
     DotsButton settingsButton{"settings"};
     PannerComponent panner;
     bool goniometerEnabled = true;

@@ -30,6 +30,7 @@ void TarnelAudioProcessorEditor::rebuildPresetList()
         presetBox.addItem (factoryPresets[index].name, factoryPresetIdBase + (int) index);
 
     selectMatchingFactoryPreset();
+    lastChosenItemIndex = -1;
 
     userPresetFiles = listUserPresetFiles (presetsFolder);
     if (userPresetFiles.empty())
@@ -57,6 +58,8 @@ void TarnelAudioProcessorEditor::selectMatchingFactoryPreset()
 void TarnelAudioProcessorEditor::loadSelectedPreset()
 {
     const auto selectedId = presetBox.getSelectedId();
+    lastChosenItemIndex = presetBox.getSelectedItemIndex();
+
     if (selectedId >= factoryPresetIdBase)
         applyFactoryPreset (selectedId - factoryPresetIdBase);
     else if (const auto* file = listedFileOf (userPresetFiles, selectedId))
@@ -88,7 +91,10 @@ void TarnelAudioProcessorEditor::stepPreset (int offset)
     if (count <= 0)
         return;
 
-    const auto current = presetBox.getSelectedItemIndex();
+    // After a refused load nothing shows selected: step on from the item that
+    // was chosen, not from the start.
+    const auto selected = presetBox.getSelectedItemIndex();
+    const auto current = selected >= 0 ? selected : lastChosenItemIndex;
     const auto next = current >= 0 ? (count + current + offset) % count : (offset <= 0 ? count - 1 : 0);
     presetBox.setSelectedId (presetBox.getItemId (next), juce::sendNotificationSync);
 }

@@ -377,6 +377,36 @@ TEST_F (EditorPresets, TheChevronsStepThroughEveryItemAndWrap)
     EXPECT_FLOAT_EQ (parameter (id::outGain), -1.0f);
 }
 
+TEST_F (EditorPresets, AfterARefusedPresetTheChevronsStepOnFromItsPlace)
+{
+    writeFile ("A.xml", juce::MemoryBlock ("broken", 6));
+    writePresetFile ("B", {{id::outGain, -6.0f}});
+    openEditor();
+    auto& box = view().presetBox();
+
+    // From the last factory preset "next" tries A, which is refused; the
+    // chevrons go on from A, not from the start.
+    const std::pair<int, int> stepsAfterTheRefusal[] = {{+1, 2}, {-1, 1003}};
+    for (const auto& [offset, expectedId] : stepsAfterTheRefusal)
+    {
+        box.setSelectedId (1003, juce::dontSendNotification);
+        const auto before = ProcessorTest::allParameterValues (processor);
+        view().notice().setVisible (false);
+
+        view().stepPreset (+1);
+        EXPECT_EQ (box.getSelectedId(), 0);
+        EXPECT_TRUE (view().notice().isVisible());
+        EXPECT_EQ (ProcessorTest::allParameterValues (processor), before);
+
+        view().stepPreset (offset);
+        EXPECT_EQ (box.getSelectedId(), expectedId) << offset;
+        if (expectedId == 2)
+        {
+            EXPECT_FLOAT_EQ (parameter (id::outGain), -6.0f);
+        }
+    }
+}
+
 TEST_F (EditorPresets, NamesThatSaveRefusesAreListedAndLoadAndDeleteThroughTheirFiles)
 {
     // Left by another tool, or copied from another system.
