@@ -20,8 +20,6 @@ namespace
 {
 // The centre of the "next preset" chevron, in design units.
 const juce::Point<float> nextChevron{322.0f, 20.0f};
-// A place in the header, between the "Save" and the settings buttons.
-const juce::Point<float> emptyHeaderSpot{550.0f, 20.0f};
 
 using ParameterValues = std::initializer_list<std::pair<const char*, float>>;
 
@@ -80,9 +78,6 @@ void stepToTheLastFactoryPreset (HostedEditorWindow& window)
     auto& keepLR = window.parameter (id::keepLR);
     ASSERT_GT (keepLR.getValue(), 0.5f);
 
-    // The pointer may still rest where an earlier window was clicked: bring it
-    // into this one as a user's hand would, before the first click.
-    ASSERT_TRUE (x_input::moveTo (window.screenPointOf (emptyHeaderSpot)));
     clickNext (window);
     ASSERT_TRUE (runMessageLoopUntil ([&] { return keepLR.getValue() < 0.5f; })) << "no \"7.1.4 Speakers\"";
     clickNext (window);

@@ -76,12 +76,12 @@ void HostedEditorWindow::show()
 
 juce::Image HostedEditorWindow::grab() const
 {
-    return grabScreenArea (editor->getScreenBounds());
+    return grabScreenArea (editor->getLocalBounds() + screenPositionOf (*editor));
 }
 
 juce::Point<int> HostedEditorWindow::screenPointOf (juce::Point<float> designPoint) const
 {
-    return editor->getScreenPosition() + (designPoint * designScale).roundToInt();
+    return screenPositionOf (*editor) + (designPoint * designScale).roundToInt();
 }
 
 juce::AudioProcessorParameter& HostedEditorWindow::parameter (const char* parameterId) const

@@ -41,3 +41,20 @@ juce::Image grabScreenArea (juce::Rectangle<int> area)
     }
     return image;
 }
+
+juce::Point<int> screenPositionOf (const juce::Component& desktopWindow)
+{
+    const std::unique_ptr<Display, int (*) (Display*)> display (XOpenDisplay (nullptr), XCloseDisplay);
+    auto* peer = desktopWindow.getPeer();
+    if (display == nullptr || peer == nullptr)
+        return desktopWindow.getScreenPosition();
+
+    int x = 0;
+    int y = 0;
+    ::Window child = 0;
+    const auto window = (::Window) (juce::pointer_sized_uint) peer->getNativeHandle();
+    if (!XTranslateCoordinates (display.get(), window, DefaultRootWindow (display.get()), 0, 0, &x, &y, &child))
+        return desktopWindow.getScreenPosition();
+
+    return {x, y};
+}
