@@ -1,0 +1,147 @@
+#include "ProcessorTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <vector>
+
+using namespace ProcessorTest;
+namespace id = ParameterIds;
+
+namespace
+{
+constexpr int numChannels = 12;
+constexpr int blockSize = 64; // the scope takes every fourth pair
+constexpr float infinity = std::numeric_limits<float>::infinity();
+const float nonFiniteValues[] = {std::numeric_limits<float>::quiet_NaN(), infinity, -infinity};
+
+// Stores a value into a parameter's atomic directly, as no setter would.
+void store (SimpleGainAudioProcessor& processor, const char* parameterId, float value)
+{
+    processor.parameters.getRawParameterValue (parameterId)->store (value);
+}
+
+// Everything a block leaves behind: the output, the twelve meters and what the
+// scope reader gets.
+struct BlockResult
+{
+    std::vector<float> samples;
+    std::vector<float> meters;
+    std::vector<float> scope;
+
+    bool operator== (const BlockResult& other) const
+    {
+        return samples == other.samples && meters == other.meters && scope == other.scope;
+    }
+};
+
+BlockResult runBlock (SimpleGainAudioProcessor& processor, juce::AudioBuffer<float>& buffer)
+{
+    juce::MidiBuffer midi;
+    processor.processBlock (buffer, midi);
+
+    BlockResult result;
+    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+            result.samples.push_back (buffer.getSample (channel, i));
+    for (const auto& meter : processor.meterLevels)
+        result.meters.push_back (meter.load());
+
+    std::vector<float> left (SimpleGainAudioProcessor::maxScopeRead), right (left.size());
+    const auto count = (size_t) processor.readScopeSamples (left.data(), right.data());
+    result.scope.assign (left.begin(), left.begin() + (std::ptrdiff_t) count);
+    result.scope.insert (result.scope.end(), right.begin(), right.begin() + (std::ptrdiff_t) count);
+    return result;
+}
+
+BlockResult processToneBlock (SimpleGainAudioProcessor& processor, int block)
+{
+    juce::AudioBuffer<float> buffer (numChannels, blockSize);
+    buffer.clear();
+    fillStereoTone (buffer, block * blockSize);
+    return runBlock (processor, buffer);
+}
+
+// A prepared processor with parameter values of the test's choosing, fed the
+// tone block by block.
+class ProcessorRun
+{
+public:
+    explicit ProcessorRun (std::function<void (SimpleGainAudioProcessor&)> setUp)
+    {
+        setUp (processor);
+        processor.prepareToPlay (48000.0, blockSize);
+    }
+
+    BlockResult next()
+    {
+        return processToneBlock (processor, block++);
+    }
+
+    SimpleGainAudioProcessor processor;
+
+private:
+    int block = 0;
+};
+} // namespace
+
+TEST (NonFiniteParameter, CountsAsTheLastFiniteValueTheProcessorUsed)
+{
+    // Each value is heard at the default settings, so that holding it, rather
+    // than the default or a third value, shows in the sound.
+    struct Case
+    {
+        const char* parameterId;
+        float first, second;
+    };
+    const Case cases[] = {
+        {id::spread, 30.0f, -20.0f},
+        {id::tilt, 0.5f, -0.4f},
+        {id::keepLR, 0.0f, 1.0f},
+        {id::correlLR, 0.3f, 0.7f},
+        {id::weightC, -2.0f, -20.0f},
+        {id::lfeFreq, 120.0f, 50.0f},
+        {id::lfeMode, 2.0f, 1.0f},
+        {id::outGain, -6.0f, 3.0f},
+    };
+    for (const auto& c : cases)
+        for (const auto nonFinite : nonFiniteValues)
+        {
+            SCOPED_TRACE (juce::String (c.parameterId) + " " + juce::String (nonFinite));
+            // first, not finite, second, not finite, four blocks each
+            ProcessorRun episodes ([&] (auto& p) { setParameter (p, c.parameterId, c.first); });
+            ProcessorRun steady ([&] (auto& p) { setParameter (p, c.parameterId, c.first); });
+            ProcessorRun atDefault ([] (auto&) {});
+
+            bool defaultSoundsDifferent = false;
+            for (int block = 0; block < 16; ++block)
+            {
+                if (block == 4 || block == 12)
+                    store (episodes.processor, c.parameterId, nonFinite);
+                if (block == 8)
+                {
+                    setParameter (episodes.processor, c.parameterId, c.second);
+                    setParameter (steady.processor, c.parameterId, c.second);
+                }
+
+                const auto expected = steady.next();
+                ASSERT_TRUE (episodes.next() == expected) << "block " << block;
+                defaultSoundsDifferent = defaultSoundsDifferent || !(atDefault.next() == expected);
+            }
+            EXPECT_TRUE (defaultSoundsDifferent) << "the comparison cannot tell the value from the default";
+        }
+}
+
+TEST (NonFiniteParameter, NeverFiniteCountsAsTheDefault)
+{
+    for (const auto* parameterId : id::all)
+        for (const auto nonFinite : nonFiniteValues)
+        {
+            SCOPED_TRACE (juce::String (parameterId) + " " + juce::String (nonFinite));
+            ProcessorRun never ([&] (auto& p) { store (p, parameterId, nonFinite); });
+            ProcessorRun atDefault ([] (auto&) {});
+            for (int block = 0; block < 4; ++block)
+                ASSERT_TRUE (never.next() == atDefault.next()) << "block " << block;
+        }
+}
