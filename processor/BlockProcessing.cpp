@@ -15,6 +15,13 @@ void growTo (std::vector<float>& samples, int numSamples)
         samples.resize ((size_t) numSamples, 0.0f);
 }
 
+// Copies samples, reading every one that is not a finite number as 0.
+void copyFinite (const float* source, float* destination, int numSamples)
+{
+    for (int i = 0; i < numSamples; ++i)
+        destination[i] = std::isfinite (source[i]) ? source[i] : 0.0f;
+}
+
 float targetGainFor (float decibels)
 {
     return decibels > gainFloorDb ? std::pow (10.0f, decibels * 0.05f) : 0.0f;
@@ -82,8 +89,11 @@ void SimpleGainAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
         growTo (scratch, numSamples);
         const auto index = inputIndices[side];
 
+        // A sample that is not a finite number would stay in the filters for
+        // good: the engine, its keep path, the meters and the scope hear it as
+        // silence.
         if (index >= 0 && index < readableInputs)
-            std::copy_n (buffer.getReadPointer (index), numSamples, scratch.begin());
+            copyFinite (buffer.getReadPointer (index), scratch.data(), numSamples);
         else
             std::fill_n (scratch.begin(), numSamples, 0.0f);
     }

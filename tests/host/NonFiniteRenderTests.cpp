@@ -19,6 +19,7 @@ namespace
 {
 constexpr int numBlocks = 40;
 constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
+constexpr float infinity = std::numeric_limits<float>::infinity();
 
 // A value for one of the hosted plug-in's parameters, handed over before a block.
 struct ParameterChange
@@ -138,4 +139,44 @@ TEST (NonFiniteRender, ParameterThatIsNaNForAWhileRendersAsIfItHadKeptItsValue)
             render (output, settings, input, {{firstNaNBlock, index, notANumber}, {backBlock, index, value}});
         EXPECT_EQ (firstDifference (withEpisode, clean), "");
     }
+}
+
+TEST (NonFiniteRender, InputBurstsRenderAsIfTheInputHeldZerosThere)
+{
+    struct Burst
+    {
+        int channel, start, length;
+        float value;
+    };
+    const Burst bursts[] = {
+        {0, 1000, 10, notANumber},
+        {1, 2000, 3, infinity},
+        {0, 3070, 4, -infinity}, // across a block boundary
+        {1, 3070, 4, notANumber},
+    };
+
+    const auto clean = noiseAndTones();
+    auto withBursts = clean;
+    auto withZeros = clean;
+    for (const auto& burst : bursts)
+    {
+        juce::FloatVectorOperations::fill (
+            withBursts.getWritePointer (burst.channel, burst.start), burst.value, burst.length);
+        withZeros.clear (burst.channel, burst.start, burst.length);
+    }
+
+    // Keep L/R on as well: the input's left and right then also go straight
+    // to the front left and right outputs.
+    auto keepingLeftAndRight = everySlotAudible;
+    keepingLeftAndRight[id::keepLR] = 1.0f;
+
+    for (const auto& output :
+         {Set::create7point1point4(), Set::create7point1point2(), Set::create7point1(), Set::create5point1()})
+        for (const auto& settings : {everySlotAudible, keepingLeftAndRight})
+        {
+            SCOPED_TRACE (output.getDescription() + (settings.at (id::keepLR) > 0.5f ? ", keep L/R" : ""));
+            const auto expected = render (output, settings, withZeros);
+            ASSERT_TRUE (silentChannels (expected, 0).empty());
+            EXPECT_EQ (firstDifference (render (output, settings, withBursts), expected), "");
+        }
 }

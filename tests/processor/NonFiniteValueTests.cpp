@@ -145,3 +145,46 @@ TEST (NonFiniteParameter, NeverFiniteCountsAsTheDefault)
                 ASSERT_TRUE (never.next() == atDefault.next()) << "block " << block;
         }
 }
+
+TEST (NonFiniteInput, SamplesThatAreNotFiniteReadAsZeroForEngineMetersAndScope)
+{
+    // One processor is fed bursts, the other zeros in their place; samples 0,
+    // 4, 8, ... of each block also feed the scope.
+    struct Burst
+    {
+        int channel, block, start, length;
+        float value;
+    };
+    const Burst bursts[] = {
+        {0, 1, 0, 10, nonFiniteValues[0]},
+        {1, 2, 8, 3, infinity},
+        {0, 3, 60, 4, -infinity},
+        {1, 3, 60, 4, nonFiniteValues[0]},
+        {0, 4, 0, blockSize, infinity},
+    };
+
+    for (const auto keepLR : {1.0f, 0.0f})
+    {
+        SCOPED_TRACE (keepLR);
+        ProcessorRun withBursts ([&] (auto& p) { setParameter (p, id::keepLR, keepLR); });
+        ProcessorRun withZeros ([&] (auto& p) { setParameter (p, id::keepLR, keepLR); });
+        for (int block = 0; block < 8; ++block)
+        {
+            juce::AudioBuffer<float> burst (numChannels, blockSize), zeros (numChannels, blockSize);
+            for (auto* buffer : {&burst, &zeros})
+            {
+                buffer->clear();
+                fillStereoTone (*buffer, block * blockSize);
+            }
+            for (const auto& b : bursts)
+                if (b.block == block)
+                {
+                    juce::FloatVectorOperations::fill (burst.getWritePointer (b.channel, b.start), b.value, b.length);
+                    zeros.clear (b.channel, b.start, b.length);
+                }
+
+            ASSERT_TRUE (runBlock (withBursts.processor, burst) == runBlock (withZeros.processor, zeros))
+                << "block " << block;
+        }
+    }
+}
