@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
 constexpr float meterDecay = 0.95f;
 constexpr float gainTolerance = 1.0e-6f;
 constexpr float gainFloorDb = -100.0f;
+constexpr float largestFloat = std::numeric_limits<float>::max();
 
 void growTo (std::vector<float>& samples, int numSamples)
 {
@@ -34,6 +36,19 @@ float peakOf (const std::vector<float>& samples, int numSamples)
 
     const auto range = juce::FloatVectorOperations::findMinAndMax (samples.data(), numSamples);
     return std::max (-range.getStart(), range.getEnd());
+}
+
+// The peak of one output after its samples beyond the largest float have been
+// held at it. An input close to the largest float can leave the engine and the
+// output gain beyond it, as infinity; the host and the meter get finite values.
+float finitePeakOf (std::vector<float>& samples, int numSamples)
+{
+    const auto peak = peakOf (samples, numSamples);
+    if (peak <= largestFloat)
+        return peak;
+
+    juce::FloatVectorOperations::clip (samples.data(), samples.data(), -largestFloat, largestFloat, numSamples);
+    return largestFloat;
 }
 } // namespace
 
@@ -149,8 +164,8 @@ void SimpleGainAudioProcessor::updateMetersAndRoute (juce::AudioBuffer<float>& b
 {
     for (int slot = 0; slot < numOutputSlots; ++slot)
     {
-        const auto& samples = outputScratch[(size_t) slot];
-        const auto peak = peakOf (samples, numSamples);
+        auto& samples = outputScratch[(size_t) slot];
+        const auto peak = finitePeakOf (samples, numSamples);
         auto& meter = meterLevels[(size_t) slot];
         const auto old = meter.load();
         meter.store (peak > old ? peak : old * meterDecay);

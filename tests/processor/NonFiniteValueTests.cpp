@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -14,6 +16,7 @@ namespace
 constexpr int numChannels = 12;
 constexpr int blockSize = 64; // the scope takes every fourth pair
 constexpr float infinity = std::numeric_limits<float>::infinity();
+constexpr float largestFloat = std::numeric_limits<float>::max();
 const float nonFiniteValues[] = {std::numeric_limits<float>::quiet_NaN(), infinity, -infinity};
 
 // Stores a value into a parameter's atomic directly, as no setter would.
@@ -185,6 +188,38 @@ TEST (NonFiniteInput, SamplesThatAreNotFiniteReadAsZeroForEngineMetersAndScope)
 
             ASSERT_TRUE (runBlock (withBursts.processor, burst) == runBlock (withZeros.processor, zeros))
                 << "block " << block;
+        }
+    }
+}
+
+TEST (NonFiniteOutput, InputAtTheLargestFloatComesOutFiniteOnEveryOutputAndMeter)
+{
+    // The largest gains, with keep L/R adding the input to the front pair.
+    ProcessorRun run (
+        [] (auto& p)
+        {
+            setParameter (p, id::outGain, 6.0f);
+            setParameter (p, id::lfeGain, 10.0f);
+            setParameter (p, id::heightLevel, 0.0f);
+            setParameter (p, id::weightLtfRtf, 0.0f);
+        });
+    const auto isFinite = [] (float value) { return std::isfinite (value); };
+
+    for (int block = 0; block < 8; ++block)
+    {
+        juce::AudioBuffer<float> buffer (numChannels, blockSize);
+        buffer.clear();
+        fillStereoTone (buffer, block * blockSize);
+        for (int i = 0; i < blockSize && block < 4; ++i)
+            for (int channel = 0; channel < 2; ++channel)
+                buffer.setSample (channel, i, (i / 16) % 2 == 0 ? largestFloat : -largestFloat);
+
+        const auto result = runBlock (run.processor, buffer);
+        ASSERT_TRUE (std::all_of (result.samples.begin(), result.samples.end(), isFinite)) << "block " << block;
+        ASSERT_TRUE (std::all_of (result.meters.begin(), result.meters.end(), isFinite)) << "block " << block;
+        if (block == 0)
+        {
+            EXPECT_EQ (result.meters[SlotL], largestFloat) << "the input did reach beyond the largest float";
         }
     }
 }
