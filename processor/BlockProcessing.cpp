@@ -2,17 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
 constexpr float meterDecay = 0.95f;
 constexpr float gainTolerance = 1.0e-6f;
 constexpr float gainFloorDb = -100.0f;
+constexpr float largestFloat = std::numeric_limits<float>::max();
 
 void growTo (std::vector<float>& samples, int numSamples)
 {
     if ((int) samples.size() < numSamples)
         samples.resize ((size_t) numSamples, 0.0f);
+}
+
+// Copies samples, reading every one that is not a finite number as 0.
+void copyFinite (const float* source, float* destination, int numSamples)
+{
+    for (int i = 0; i < numSamples; ++i)
+        destination[i] = std::isfinite (source[i]) ? source[i] : 0.0f;
 }
 
 float targetGainFor (float decibels)
@@ -27,6 +36,19 @@ float peakOf (const std::vector<float>& samples, int numSamples)
 
     const auto range = juce::FloatVectorOperations::findMinAndMax (samples.data(), numSamples);
     return std::max (-range.getStart(), range.getEnd());
+}
+
+// The peak of one output after its samples beyond the largest float have been
+// held at it. An input close to the largest float can leave the engine and the
+// output gain beyond it, as infinity; the host and the meter get finite values.
+float finitePeakOf (std::vector<float>& samples, int numSamples)
+{
+    const auto peak = peakOf (samples, numSamples);
+    if (peak <= largestFloat)
+        return peak;
+
+    juce::FloatVectorOperations::clip (samples.data(), samples.data(), -largestFloat, largestFloat, numSamples);
+    return largestFloat;
 }
 } // namespace
 
@@ -82,8 +104,11 @@ void SimpleGainAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
         growTo (scratch, numSamples);
         const auto index = inputIndices[side];
 
+        // A sample that is not a finite number would stay in the filters for
+        // good: the engine, its keep path, the meters and the scope hear it as
+        // silence.
         if (index >= 0 && index < readableInputs)
-            std::copy_n (buffer.getReadPointer (index), numSamples, scratch.begin());
+            copyFinite (buffer.getReadPointer (index), scratch.data(), numSamples);
         else
             std::fill_n (scratch.begin(), numSamples, 0.0f);
     }
@@ -108,7 +133,7 @@ void SimpleGainAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
 
 void SimpleGainAudioProcessor::applyOutputGain (int numSamples)
 {
-    const auto target = targetGainFor (outGainParam->load());
+    const auto target = targetGainFor (outGainParam.loadFinite());
     const auto start = currentOutputGain;
     currentOutputGain = target;
 
@@ -139,8 +164,8 @@ void SimpleGainAudioProcessor::updateMetersAndRoute (juce::AudioBuffer<float>& b
 {
     for (int slot = 0; slot < numOutputSlots; ++slot)
     {
-        const auto& samples = outputScratch[(size_t) slot];
-        const auto peak = peakOf (samples, numSamples);
+        auto& samples = outputScratch[(size_t) slot];
+        const auto peak = finitePeakOf (samples, numSamples);
         auto& meter = meterLevels[(size_t) slot];
         const auto old = meter.load();
         meter.store (peak > old ? peak : old * meterDecay);
@@ -151,10 +176,10 @@ void SimpleGainAudioProcessor::updateMetersAndRoute (juce::AudioBuffer<float>& b
     }
 }
 
-UpmixParams SimpleGainAudioProcessor::buildEngineParams() const
+UpmixParams SimpleGainAudioProcessor::buildEngineParams()
 {
-    const auto effective = computeEffectiveValues();
-    const auto mode = lfeModeParam->load();
+    const auto effective = effectiveValuesForBlock();
+    const auto mode = lfeModeParam.loadFinite();
 
     UpmixParams record;
     record.layoutKind = layoutKind;
@@ -169,12 +194,12 @@ UpmixParams SimpleGainAudioProcessor::buildEngineParams() const
     record.weightLtfRtf = effective.weightLtfRtf;
     record.corrLtbRtb = effective.corrLtbRtb;
     record.weightLtbRtb = effective.weightLtbRtb;
-    record.ambiance = ambianceParam->load();
-    record.heightLevelDb = heightLevelParam->load();
-    record.keepLR = keepLRParam->load() > 0.5f;
-    // Written so that a value that is not a number still gives a legal mode.
+    record.ambiance = ambianceParam.loadFinite();
+    record.heightLevelDb = heightLevelParam.loadFinite();
+    record.keepLR = keepLRParam.loadFinite() > 0.5f;
+    // Rounded half away from zero, within the three modes.
     record.lfeMode = mode >= 0.0f ? (std::int32_t) std::round (std::min (mode, 2.0f)) : 0;
-    record.lfeFreqHz = lfeFreqParam->load();
-    record.lfeGainDb = lfeGainParam->load();
+    record.lfeFreqHz = lfeFreqParam.loadFinite();
+    record.lfeGainDb = lfeGainParam.loadFinite();
     return record;
 }

@@ -91,21 +91,34 @@ PairValues applySpreadAndTilt (const PairValues& base, float spreadDegrees, floa
     return effective;
 }
 
-PairValues SimpleGainAudioProcessor::computeEffectiveValues() const
+template <typename Processor, typename Read>
+PairValues SimpleGainAudioProcessor::effectiveValuesOf (Processor& processor, Read read)
 {
     PairValues base;
-    base.corrLR = correlLRParam->load();
-    base.corrLsRs = correlLsRsParam->load();
-    base.corrLrsRrs = correlLrsRrsParam->load();
-    base.corrLtfRtf = correlLtfRtfParam->load();
-    base.corrLtbRtb = correlLtbRtbParam->load();
-    base.weightLR = weightLRParam->load();
-    base.weightC = weightCParam->load();
-    base.weightLsRs = weightLsRsParam->load();
-    base.weightLrsRrs = weightLrsRrsParam->load();
-    base.weightLtfRtf = weightLtfRtfParam->load();
-    base.weightLtbRtb = weightLtbRtbParam->load();
-    return applySpreadAndTilt (base, spreadParam->load(), tiltParam->load());
+    base.corrLR = read (processor.correlLRParam);
+    base.corrLsRs = read (processor.correlLsRsParam);
+    base.corrLrsRrs = read (processor.correlLrsRrsParam);
+    base.corrLtfRtf = read (processor.correlLtfRtfParam);
+    base.corrLtbRtb = read (processor.correlLtbRtbParam);
+    base.weightLR = read (processor.weightLRParam);
+    base.weightC = read (processor.weightCParam);
+    base.weightLsRs = read (processor.weightLsRsParam);
+    base.weightLrsRrs = read (processor.weightLrsRrsParam);
+    base.weightLtfRtf = read (processor.weightLtfRtfParam);
+    base.weightLtbRtb = read (processor.weightLtbRtbParam);
+    const auto spread = read (processor.spreadParam);
+    const auto tilt = read (processor.tiltParam);
+    return applySpreadAndTilt (base, spread, tilt);
+}
+
+PairValues SimpleGainAudioProcessor::computeEffectiveValues() const
+{
+    return effectiveValuesOf (*this, [] (const ParameterValue& value) { return value.load(); });
+}
+
+PairValues SimpleGainAudioProcessor::effectiveValuesForBlock()
+{
+    return effectiveValuesOf (*this, [] (ParameterValue& value) { return value.loadFinite(); });
 }
 
 void SimpleGainAudioProcessor::setSourceAngle (int pairIndex, float position)
@@ -113,7 +126,7 @@ void SimpleGainAudioProcessor::setSourceAngle (int pairIndex, float position)
     if (pairIndex < 0 || pairIndex >= numPairs)
         return;
 
-    const auto base = shiftPosition (std::clamp (position, 0.0f, 1.0f), -spreadParam->load());
+    const auto base = shiftPosition (std::clamp (position, 0.0f, 1.0f), -spreadParam.load());
     setParameterByIdNotifyingHost (pairCorrelIds[(size_t) pairIndex], base);
 }
 
@@ -124,7 +137,7 @@ void SimpleGainAudioProcessor::setSourceLevel (int sourceIndex, float level)
 
     const auto target = std::clamp (level, 0.0f, 1.0f) * -silenceFloorDb + silenceFloorDb;
     const auto angle = sourceAngle (sourceIndex, positionsOf (computeEffectiveValues()));
-    const auto base = offsetWeight (target, -tiltOffsetDb (tiltParam->load(), angle));
+    const auto base = offsetWeight (target, -tiltOffsetDb (tiltParam.load(), angle));
     setParameterByIdNotifyingHost (sourceWeightIds[(size_t) sourceIndex], base);
 }
 

@@ -21,7 +21,8 @@ SimpleGainAudioProcessor::SimpleGainAudioProcessor() :
     parameters (*this, nullptr, "PARAMETERS", createParameterLayout())
 {
     namespace id = ParameterIds;
-    const auto fetch = [this] (const char* parameterId) { return parameters.getRawParameterValue (parameterId); };
+    const auto fetch = [this] (const char* parameterId)
+    { return ParameterValue (parameters.getRawParameterValue (parameterId)); };
 
     correlLRParam = fetch (id::correlLR);
     weightLRParam = fetch (id::weightLR);

@@ -3,6 +3,7 @@
 #include "JuceCompat.h"
 #include "OutputLayout.h"
 #include "ParameterModel.h"
+#include "ParameterValue.h"
 #include "UpmixEngine.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -71,8 +72,10 @@ public:
     void setSourceLevel (int sourceIndex, float level);
     void setParameterByIdNotifyingHost (const juce::String& parameterId, float value);
 
-    // The engine's parameter record for the current parameter values.
-    UpmixParams buildEngineParams() const;
+    // The engine's parameter record for the current parameter values, with
+    // every value that is not finite read as ParameterValue::loadFinite reads
+    // it. Only the thread that renders calls this (prepareToPlay, processBlock).
+    UpmixParams buildEngineParams();
 
     // Copies up to maxScopeRead input sample pairs, oldest first, that the audio
     // thread has fed since the last call; returns how many. Message thread only.
@@ -88,6 +91,11 @@ private:
 
     static std::optional<OutputLayoutKind> classifyOutputLayout (const juce::AudioChannelSet&);
     void updateChannelMaps();
+
+    // The effective pair values from the parameters, each read with read: as
+    // they stand for the editor, finite for the audio path.
+    template <typename Processor, typename Read> static PairValues effectiveValuesOf (Processor&, Read read);
+    PairValues effectiveValuesForBlock();
 
     void feedScope (int numSamples);
     void applyOutputGain (int numSamples);
@@ -106,26 +114,26 @@ private:
     std::vector<std::vector<float>> outputScratch;
     std::array<std::vector<float>, 2> inputScratch;
 
-    std::atomic<float>* correlLRParam = nullptr;
-    std::atomic<float>* weightLRParam = nullptr;
-    std::atomic<float>* weightCParam = nullptr;
-    std::atomic<float>* correlLsRsParam = nullptr;
-    std::atomic<float>* weightLsRsParam = nullptr;
-    std::atomic<float>* correlLrsRrsParam = nullptr;
-    std::atomic<float>* weightLrsRrsParam = nullptr;
-    std::atomic<float>* correlLtfRtfParam = nullptr;
-    std::atomic<float>* weightLtfRtfParam = nullptr;
-    std::atomic<float>* correlLtbRtbParam = nullptr;
-    std::atomic<float>* weightLtbRtbParam = nullptr;
-    std::atomic<float>* ambianceParam = nullptr;
-    std::atomic<float>* heightLevelParam = nullptr;
-    std::atomic<float>* keepLRParam = nullptr;
-    std::atomic<float>* lfeModeParam = nullptr;
-    std::atomic<float>* lfeFreqParam = nullptr;
-    std::atomic<float>* lfeGainParam = nullptr;
-    std::atomic<float>* spreadParam = nullptr;
-    std::atomic<float>* tiltParam = nullptr;
-    std::atomic<float>* outGainParam = nullptr;
+    ParameterValue correlLRParam;
+    ParameterValue weightLRParam;
+    ParameterValue weightCParam;
+    ParameterValue correlLsRsParam;
+    ParameterValue weightLsRsParam;
+    ParameterValue correlLrsRrsParam;
+    ParameterValue weightLrsRrsParam;
+    ParameterValue correlLtfRtfParam;
+    ParameterValue weightLtfRtfParam;
+    ParameterValue correlLtbRtbParam;
+    ParameterValue weightLtbRtbParam;
+    ParameterValue ambianceParam;
+    ParameterValue heightLevelParam;
+    ParameterValue keepLRParam;
+    ParameterValue lfeModeParam;
+    ParameterValue lfeFreqParam;
+    ParameterValue lfeGainParam;
+    ParameterValue spreadParam;
+    ParameterValue tiltParam;
+    ParameterValue outGainParam;
 
     float currentOutputGain = 1.0f;
 

@@ -1,4 +1,5 @@
 #include "HostedPlugin.h"
+#include "HostedRender.h"
 #include "ParameterIds.h"
 #include "ProcessorInspector.h"
 #include "ProcessorTestHelpers.h"
@@ -15,54 +16,12 @@ namespace id = ParameterIds;
 
 namespace
 {
-constexpr double sampleRate = 48000.0;
-constexpr int blockSize = 512;
-
-using Settings = std::map<juce::String, float>; // parameter id -> real value
-
-// Every slot audible, and the front pair from the matrix rather than the input.
-const Settings everySlotAudible{{id::keepLR, 0.0f},
-                                {id::weightLR, -6.0f},
-                                {id::weightC, -6.0f},
-                                {id::weightLsRs, -6.0f},
-                                {id::weightLrsRrs, -6.0f},
-                                {id::weightLtfRtf, -6.0f},
-                                {id::weightLtbRtb, -6.0f},
-                                {id::heightLevel, 0.0f},
-                                {id::ambiance, 0.3f},
-                                {id::lfeGain, 0.0f},
-                                {id::spread, 10.0f},
-                                {id::tilt, 0.2f}};
-
-// Real values turned into 0..1 by the plug-in's own parameter ranges.
-std::map<juce::String, float> normalised (const Settings& settings)
-{
-    SimpleGainAudioProcessor ranges;
-    std::map<juce::String, float> values;
-    for (const auto& [parameterId, value] : settings)
-        values[parameterId] = ranges.parameters.getParameter (parameterId)->convertTo0to1 (value);
-    return values;
-}
-
-// Sets parameters of the hosted plug-in by their position in the host's list.
-void applyToHosted (juce::AudioPluginInstance& plugin, const Settings& settings)
-{
-    for (const auto& [parameterId, value] : normalised (settings))
-        for (int index = 0; index < id::count; ++index)
-            if (parameterId == id::all[index])
-                plugin.getParameters()[index]->setValue (value);
-}
-
-std::unique_ptr<juce::AudioPluginInstance> prepareHosted (const Set& output, const Settings& settings)
-{
-    auto plugin = HostedPlugin::create (sampleRate, blockSize);
-    if (plugin == nullptr)
-        return nullptr;
-    EXPECT_TRUE (plugin->setBusesLayout (layoutOf (Set::stereo(), output))) << output.getDescription();
-    applyToHosted (*plugin, settings);
-    plugin->prepareToPlay (sampleRate, blockSize);
-    return plugin;
-}
+using HostedRender::blockSize;
+using HostedRender::everySlotAudible;
+using HostedRender::normalised;
+using HostedRender::prepareHosted;
+using HostedRender::sampleRate;
+using HostedRender::Settings;
 
 juce::AudioBuffer<float> renderBlock (juce::AudioProcessor& plugin, int numChannels, int blockIndex)
 {

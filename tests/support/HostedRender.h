@@ -1,0 +1,26 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <map>
+#include <memory>
+
+// Renders through the hosted plug-in, with settings given in real units.
+namespace HostedRender
+{
+inline constexpr double sampleRate = 48000.0;
+inline constexpr int blockSize = 512;
+
+using Settings = std::map<juce::String, float>; // parameter id -> real value
+
+// Every slot audible, and the front pair from the matrix rather than the input.
+extern const Settings everySlotAudible;
+
+// Real values turned into 0..1 by the plug-in's own parameter ranges.
+std::map<juce::String, float> normalised (const Settings&);
+
+// A new hosted instance on a stereo-in layout with the settings applied, prepared
+// for playing at sampleRate in blocks of blockSize; fails the calling test when
+// the plug-in does not load.
+std::unique_ptr<juce::AudioPluginInstance> prepareHosted (const juce::AudioChannelSet& output, const Settings&);
+} // namespace HostedRender
