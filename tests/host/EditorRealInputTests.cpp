@@ -4,7 +4,6 @@
 
 #include "HostedEditorWindow.h"
 #include "ParameterIds.h"
-#include "PluginProcessor.h"
 #include "XInput.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +14,6 @@ namespace
 {
 // The centre of the "next preset" chevron, in design units.
 const juce::Point<float> nextChevron{322.0f, 20.0f};
-
-// A real value as 0..1, by the plug-in's own parameter ranges.
-float normalisedValueOf (const char* parameterId, float realValue)
-{
-    SimpleGainAudioProcessor ranges;
-    return ranges.parameters.getParameter (parameterId)->convertTo0to1 (realValue);
-}
 } // namespace
 
 TEST (RealInput, ClickingTheNextChevronLoadsTheNextFactoryPreset)
@@ -32,11 +24,9 @@ TEST (RealInput, ClickingTheNextChevronLoadsTheNextFactoryPreset)
 
     // A fresh instance shows "5.1 Speakers + Keep L/R"; the next preset,
     // "7.1.4 Speakers", turns Keep L/R off and the rear surrounds on.
-    auto& keepLR = window.parameter (id::keepLR);
-    auto& rearWeight = window.parameter (id::weightLrsRrs);
-    ASSERT_GT (keepLR.getValue(), 0.5f);
+    ASSERT_GT (window.valueOf (id::keepLR), 0.5f);
 
     ASSERT_TRUE (x_input::click (window.screenPointOf (nextChevron)));
-    EXPECT_TRUE (runMessageLoopUntil ([&] { return keepLR.getValue() < 0.5f; }));
-    EXPECT_NEAR (rearWeight.getValue(), normalisedValueOf (id::weightLrsRrs, -12.0f), 1.0e-4f);
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return window.valueOf (id::keepLR) < 0.5f; }));
+    EXPECT_NEAR (window.valueOf (id::weightLrsRrs), -12.0f, 1.0e-3f);
 }

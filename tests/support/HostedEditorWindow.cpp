@@ -2,7 +2,9 @@
 
 #include "DesktopWindowSupport.h"
 #include "ParameterIds.h"
+#include "PluginProcessor.h"
 #include "ScreenGrab.h"
+#include "XFocus.h"
 
 #include <gtest/gtest.h>
 
@@ -92,4 +94,20 @@ juce::AudioProcessorParameter& HostedEditorWindow::parameter (const char* parame
 
     ADD_FAILURE() << "no parameter " << parameterId;
     return *instance->getParameters()[0];
+}
+
+float HostedEditorWindow::valueOf (const char* parameterId) const
+{
+    // The plug-in's own parameter ranges turn the host's 0..1 into real units.
+    const SimpleGainAudioProcessor ranges;
+    return ranges.parameters.getParameterRange (parameterId).convertFrom0to1 (parameter (parameterId).getValue());
+}
+
+bool HostedEditorWindow::waitUntilPluginHasKeyboard() const
+{
+    // The host's window holds its embedding window, which holds the
+    // plug-in's own window: two levels down.
+    const auto* peer = editor->getPeer();
+    const auto windowId = peer != nullptr ? (unsigned long) (juce::pointer_sized_uint) peer->getNativeHandle() : 0;
+    return runMessageLoopUntil ([windowId] { return focusDepthWithin (windowId).value_or (0) >= 2; });
 }

@@ -36,6 +36,16 @@ public:
     // The hosted parameter with a text id, as the host sees it.
     juce::AudioProcessorParameter& parameter (const char* parameterId) const;
 
+    // The hosted parameter's value in the plug-in's own units (dB, Hz, ...).
+    float valueOf (const char* parameterId) const;
+
+    // Runs the message loop until the X input focus lies in the plug-in's own
+    // window, where the keys typed reach the plug-in; false when it does not
+    // within a few seconds. A click into the plug-in moves the focus there,
+    // but a window manager may give it to the host's window for a moment
+    // first (and the host swallows the keys it gets).
+    bool waitUntilPluginHasKeyboard() const;
+
     // The editor reads and writes user presets under $HOME: a fresh one for
     // each window keeps the tests away from the real presets folder.
     TemporaryHome home;

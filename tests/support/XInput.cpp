@@ -70,7 +70,8 @@ bool wheel (int notches)
 
 bool type (const juce::String& text)
 {
-    const auto typed = xdotool ({"type", "--delay", "40", text});
+    // "--": a text that starts with "-" is no option of xdotool's.
+    const auto typed = xdotool ({"type", "--delay", "40", "--", text});
     settle();
     return typed;
 }
@@ -85,6 +86,37 @@ bool key (const juce::String& keyName)
 juce::String focusedWindowName()
 {
     return runXdotool ({"getwindowfocus", "getwindowname"}).value_or (juce::String()).trim();
+}
+
+bool focusWindow (const juce::Component& windowOnDesktop)
+{
+    const auto* peer = windowOnDesktop.getPeer();
+    if (peer == nullptr)
+        return false;
+
+    const auto windowId = juce::String ((juce::pointer_sized_int) peer->getNativeHandle());
+    const auto focused = xdotool ({"windowfocus", "--sync", windowId});
+    settle();
+    return focused;
+}
+
+bool focusWindowNamed (const juce::String& windowName)
+{
+    const auto focused = xdotool ({"search", "--name", "^" + windowName + "$", "windowfocus", "--sync"});
+    settle();
+    return focused;
+}
+
+bool waitForFocusedWindow (const juce::String& windowName, bool has)
+{
+    const auto deadline = juce::Time::getMillisecondCounter() + 5000;
+    while ((focusedWindowName() == windowName) != has)
+    {
+        if (juce::Time::getMillisecondCounter() >= deadline)
+            return false;
+        settle (50);
+    }
+    return true;
 }
 
 void settle (int milliseconds)

@@ -29,6 +29,16 @@ bool key (const juce::String& keyName);
 // The name (title) of the window that has the X input focus; empty when none.
 juce::String focusedWindowName();
 
+// Gives the X input focus to a window on the screen: a component's own window,
+// or the window with this name (title).
+bool focusWindow (const juce::Component& windowOnDesktop);
+bool focusWindowNamed (const juce::String& windowName);
+
+// Runs the message loop until the window with this name has the X input focus
+// (or, with has = false, no longer has it); false when that did not happen
+// within a few seconds.
+bool waitForFocusedWindow (const juce::String& windowName, bool has = true);
+
 // Lets the windows answer the events sent so far.
 void settle (int milliseconds = 250);
 } // namespace x_input

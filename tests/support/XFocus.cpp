@@ -1,0 +1,49 @@
+#include "XFocus.h"
+
+// Xlib's macros clash with the framework's names, so it comes last.
+#include <X11/Xlib.h>
+
+#include <memory>
+
+namespace
+{
+using DisplayPointer = std::unique_ptr<Display, int (*) (Display*)>;
+
+DisplayPointer openDisplay()
+{
+    return {XOpenDisplay (nullptr), XCloseDisplay};
+}
+
+// The parent of a window; 0 for the root or on failure.
+Window parentOf (Display* display, Window window)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int childCount = 0;
+    if (XQueryTree (display, window, &root, &parent, &children, &childCount) == 0)
+        return 0;
+    if (children != nullptr)
+        XFree (children);
+    return parent == root ? 0 : parent;
+}
+} // namespace
+
+std::optional<int> focusDepthWithin (unsigned long windowId)
+{
+    const auto display = openDisplay();
+    if (display == nullptr || windowId == 0)
+        return std::nullopt;
+
+    Window focused = 0;
+    int revertTo = 0;
+    XGetInputFocus (display.get(), &focused, &revertTo);
+    if (focused == None || focused == PointerRoot)
+        return std::nullopt;
+
+    int depth = 0;
+    for (auto window = focused; window != 0; window = parentOf (display.get(), window), ++depth)
+        if (window == windowId)
+            return depth;
+    return std::nullopt;
+}
