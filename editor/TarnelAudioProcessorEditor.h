@@ -7,6 +7,7 @@
 #include "overlays/NoticeBanner.h"
 #include "overlays/ShortcutsPanel.h"
 #include "panner/PannerComponent.h"
+#include "presets/SavePresetDialog.h"
 #include "theme/CachedPicture.h"
 #include "theme/EditorPainting.h"
 #include "theme/GlassMenuLnf.h"
@@ -178,7 +179,7 @@ private:
     OutputLayoutWatch outputLayoutWatch;
     // The open "Save Preset" dialog, owned here so that it never outlives the
     // editor and its look-and-feel.
-    std::unique_ptr<juce::AlertWindow> saveDialog;
+    std::unique_ptr<SavePresetDialog> saveDialog;
     // Short messages of the preset bar.
     NoticeBanner notice;
 

@@ -107,12 +107,7 @@ void TarnelAudioProcessorEditor::showSavePresetDialog()
         return;
     }
 
-    saveDialog = std::make_unique<juce::AlertWindow> (
-        "Save Preset", "Enter preset name:", juce::MessageBoxIconType::QuestionIcon, nullptr);
-    saveDialog->setLookAndFeel (&menuLookAndFeel);
-    saveDialog->addTextEditor ("name", "My Preset", "Name:", false);
-    saveDialog->addButton ("Save", 1, juce::KeyPress (juce::KeyPress::returnKey));
-    saveDialog->addButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey));
+    saveDialog = std::make_unique<SavePresetDialog> (menuLookAndFeel);
     saveDialog->enterModalState (
         true,
         juce::ModalCallbackFunction::create (
@@ -126,8 +121,7 @@ void TarnelAudioProcessorEditor::showSavePresetDialog()
 
 void TarnelAudioProcessorEditor::savePresetFromDialog (int result)
 {
-    const auto name =
-        result == 1 && saveDialog != nullptr ? saveDialog->getTextEditorContents ("name") : juce::String();
+    const auto name = result == 1 && saveDialog != nullptr ? saveDialog->presetName() : juce::String();
     saveDialog.reset();
 
     if (result == 1)

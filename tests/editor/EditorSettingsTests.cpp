@@ -99,6 +99,9 @@ TEST_F (EditorSettings, TheSaveDialogSavesUnderTheTypedName)
     ASSERT_NE (dialog->getTextEditor ("name"), nullptr);
     EXPECT_EQ (dialog->getTextEditorContents ("name"), "My Preset");
     EXPECT_EQ (dialog->getNumButtons(), 2);
+    // Whatever gives the dialog the keyboard gives it to the name field, not
+    // to the first button.
+    EXPECT_EQ (dialog->createKeyboardFocusTraverser()->getDefaultComponent (dialog), dialog->getTextEditor ("name"));
 
     render_test::save (dialog->createComponentSnapshot (dialog->getLocalBounds()), "save_preset_dialog");
 
