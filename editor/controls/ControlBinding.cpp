@@ -27,7 +27,7 @@ void TarnelAudioProcessorEditor::setupSlider (juce::Slider& slider,
     slider.setNumDecimalPlacesToDisplay (std::max (0, decimals));
     addAndMakeVisible (slider);
 
-    auto label = std::make_unique<juce::Label>();
+    auto label = std::make_unique<ValueTextLabel>();
     label->setFont (makeThemeFont (labelFontHeight, juce::Font::bold));
     label->setJustificationType (labelJustification);
     label->setBorderSize ({0, 0, 0, 0});

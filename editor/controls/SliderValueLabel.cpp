@@ -1,0 +1,9 @@
+#include "SliderValueLabel.h"
+
+void ValueTextLabel::focusGained (FocusChangeType cause)
+{
+    juce::Label::focusGained (cause);
+
+    if (auto* field = getCurrentTextEditor())
+        field->grabKeyboardFocus();
+}
