@@ -24,6 +24,10 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
     presetsFolder.createDirectory();
 
     presetBox.setTextWhenNothingSelected ("Preset...");
+    // The box never holds the keyboard focus, so that no stray arrow key
+    // meant for the host replaces the mix with the next preset.
+    presetBox.setWantsKeyboardFocus (false);
+    presetBox.setMouseClickGrabsKeyboardFocus (false);
     presetBox.onChange = [this] { loadSelectedPreset(); };
     addAndMakeVisible (presetBox);
     rebuildPresetList();

@@ -137,6 +137,15 @@ TEST_F (EditorWindow, ControlsOverThePannerTakeTheClick)
     EXPECT_EQ (window.getComponentAt (window.getLocalPoint (&v.panner(), juce::Point<int> (362, 224))), &v.panner());
 }
 
+TEST_F (EditorWindow, ThePresetBoxNeverTakesTheKeyboard)
+{
+    // Arrow keys meant for the host must not step through the presets: the
+    // box neither asks for the keyboard nor takes it when clicked.
+    openEditor();
+    EXPECT_FALSE (view().presetBox().getWantsKeyboardFocus());
+    EXPECT_FALSE (view().presetBox().getMouseClickGrabsKeyboardFocus());
+}
+
 TEST_F (EditorWindow, ShowsTheProcessorsValuesBeforeAnyTimerTick)
 {
     setParameter (id::spread, 30.0f);
@@ -229,8 +238,9 @@ TEST_F (EditorWindow, RendersAtTheSizeTheUserSees)
 TEST_F (EditorWindow, TheHeaderFollowsTheOutputLayout)
 {
     auto& window = openEditor();
-    const auto header = [&window]
-    { return window.createComponentSnapshot ({0, 0, 888, 48}, true, 1.0f).convertedToFormat (juce::Image::RGB); };
+    const auto header = [&window] {
+        return window.createComponentSnapshot ({0, 0, 888, 48}, true, 1.0f).convertedToFormat (juce::Image::RGB);
+    };
     view().tick();
     const auto before = header();
 

@@ -1,17 +1,24 @@
 // The preset bar of the built plug-in's editor in a host window, driven by
 // real X mouse and key events as a user drives it: the "Save Preset" dialog
-// typed into. CTest runs these alone, and again under a window manager.
+// typed into, and arrow keys after a preset was chosen with the mouse. CTest
+// runs these alone, and again under a window manager.
 
 #include "HostedEditorWindow.h"
+#include "ParameterIds.h"
 #include "XInput.h"
 #include "presets/UserPresets.h"
 
 #include <gtest/gtest.h>
 
+namespace id = ParameterIds;
+
 namespace
 {
-// The "Save" button of the preset bar, in design units.
+// Places in the editor, in design units.
 const juce::Point<float> saveButton{368.0f, 20.0f};
+const juce::Point<float> presetBox{217.0f, 20.0f};
+// "5.1 Speakers", the first item of the box's open list.
+const juce::Point<float> firstFactoryItem{180.0f, 76.0f};
 
 const juce::String saveDialogName = "Save Preset";
 
@@ -102,4 +109,45 @@ TEST_F (RealInputSaveDialog, AClickOnTheEditorBringsTheDialogBackWithTheNameSele
     ASSERT_TRUE (x_input::type ("Night Mix"));
     ASSERT_TRUE (x_input::key ("Return"));
     EXPECT_TRUE (waitForPresetFiles ({"Night Mix.xml"})) << fileNamesIn (userPresetsFolder()).joinIntoString (", ");
+}
+
+TEST (RealInputPresetBox, ArrowKeysAfterAChoiceWithTheMouseLoadNoPreset)
+{
+    HostedEditorWindow window;
+    window.show();
+
+    // "5.1 Speakers" chosen from the box's list: Keep L/R off, the rear
+    // surrounds and the heights off. The next presets would turn them on.
+    ASSERT_TRUE (x_input::click (window.screenPointOf (presetBox)));
+    ASSERT_TRUE (x_input::click (window.screenPointOf (firstFactoryItem)));
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return window.valueOf (id::keepLR) < 0.5f; }))
+        << "choosing \"5.1 Speakers\" did not load it";
+    ASSERT_FLOAT_EQ (window.valueOf (id::weightLrsRrs), -70.0f);
+
+    const struct
+    {
+        const char* clickedFirst;
+        juce::Point<float> where;
+    } before[] = {
+        {"nothing", {}},
+        {"empty space on the panner", {660.0f, 250.0f}},
+        {"a slider", {300.0f, 571.0f}},
+    };
+
+    for (const auto& [what, where] : before)
+    {
+        if (!where.isOrigin())
+        {
+            ASSERT_TRUE (x_input::click (window.screenPointOf (where)));
+        }
+        ASSERT_TRUE (window.waitUntilPluginHasKeyboard()) << "clicked first on " << what;
+
+        for (const auto* key : {"Right", "Right", "Left", "Up", "Down"})
+            ASSERT_TRUE (x_input::key (key));
+        x_input::settle (200);
+
+        EXPECT_LT (window.valueOf (id::keepLR), 0.5f) << "a preset was loaded, clicked first on " << what;
+        EXPECT_FLOAT_EQ (window.valueOf (id::weightLrsRrs), -70.0f) << "clicked first on " << what;
+        EXPECT_FLOAT_EQ (window.valueOf (id::weightLtfRtf), -70.0f) << "clicked first on " << what;
+    }
 }
