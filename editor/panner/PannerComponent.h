@@ -127,6 +127,10 @@ private:
     int hoveredSpeaker = -1;
     juce::String hoveredRow;
     std::map<juce::String, double> rememberedLevels;
+    // The speaker that a run of wheel notches with the pointer at rest steps,
+    // and where the pointer rests; -1 when no run is in progress.
+    int wheelRunSpeaker = -1;
+    juce::Point<float> wheelRunPosition;
     std::array<juce::Point<float>, panner::sourceDotCount> sourceDots{};
     int sourceDotWriteIndex = 0;
     float sourceDotDecay = 0.95f;
@@ -139,6 +143,10 @@ private:
     bool isOnMutedRing (int speakerIndex) const;
     int focusSpeaker() const;
     void toggleGroupMute (const juce::String& groupName);
+    // Whether a wheel notch or a move at this position belongs to the run of
+    // notches in progress: the pointer has not moved since it started.
+    bool continuesWheelRun (juce::Point<float> position) const;
+    void endWheelRun();
     // The parts of a drag of the selected speaker; dx and dy are the pointer's offset from the centre.
     void dragLevel (double fraction, bool fine);
     void dragAngle (double dx, double dy);

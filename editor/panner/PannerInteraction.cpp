@@ -20,6 +20,10 @@ constexpr double angleHysteresisDegrees = 0.8;
 constexpr double coarseWheelStepDb = 1.0;
 constexpr double fineWheelStepDb = 0.1;
 
+// A pointer that has moved less than this (in the panner's units, under a
+// screen pixel) since the last wheel notch is still at rest.
+constexpr float pointerRestDistance = 0.5f;
+
 // Unmuting a group that the user never muted brings it back at this level.
 constexpr double unmutedDefaultDb = -12.0;
 
@@ -57,6 +61,12 @@ double wheelTargetLevel (double currentDb, bool up, bool fine)
 
 void PannerComponent::mouseMove (const juce::MouseEvent& e)
 {
+    // The framework reports a move after each wheel notch even when the
+    // pointer rests; only a real move ends a run of notches.
+    if (continuesWheelRun (e.position))
+        return;
+    endWheelRun();
+
     const auto speaker = speakerAt (e.position);
     const auto row = legendRowAt (e.position);
     const auto rowName = row >= 0 ? getLegendRows()[(size_t) row].name : juce::String();
@@ -72,6 +82,7 @@ void PannerComponent::mouseMove (const juce::MouseEvent& e)
 
 void PannerComponent::mouseExit (const juce::MouseEvent&)
 {
+    endWheelRun();
     hoveredSpeaker = -1;
     hoveredRow.clear();
     repaint();
@@ -79,6 +90,7 @@ void PannerComponent::mouseExit (const juce::MouseEvent&)
 
 void PannerComponent::mouseDown (const juce::MouseEvent& e)
 {
+    endWheelRun();
     const auto row = legendRowAt (e.position);
     if (row >= 0)
     {
@@ -195,7 +207,15 @@ void PannerComponent::mouseDoubleClick (const juce::MouseEvent& e)
 
 void PannerComponent::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    const auto speaker = speakerAt (e.position);
+    // Each step moves the speaker outwards or inwards, out from under a pointer
+    // that rests; the notches that follow still belong to it.
+    if (!continuesWheelRun (e.position))
+    {
+        wheelRunSpeaker = speakerAt (e.position);
+        wheelRunPosition = e.position;
+    }
+
+    const auto speaker = wheelRunSpeaker;
     if (speaker < 0)
         return;
 
@@ -212,4 +232,14 @@ void PannerComponent::mouseWheelMove (const juce::MouseEvent& e, const juce::Mou
     setGroupLevel (groupNameOf (speaker), wheelTargetLevel (current, delta > 0.0f, e.mods.isCommandDown()));
     hoveredSpeaker = speaker;
     repaint();
+}
+
+bool PannerComponent::continuesWheelRun (juce::Point<float> position) const
+{
+    return wheelRunSpeaker >= 0 && position.getDistanceFrom (wheelRunPosition) < pointerRestDistance;
+}
+
+void PannerComponent::endWheelRun()
+{
+    wheelRunSpeaker = -1;
 }

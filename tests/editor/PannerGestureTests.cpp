@@ -2,6 +2,7 @@
 #include "ExactlyEqual.h"
 #include "PannerTestSupport.h"
 
+#include <functional>
 #include <set>
 
 namespace
@@ -378,6 +379,93 @@ TEST_F (PannerGestures, WheelIgnoresMutedSpeakersEmptySpaceAndStillWheels)
     EXPECT_TRUE (log.entries.empty());
     EXPECT_EQ (levelOf (panner, "C"), -70.0);
     EXPECT_EQ (panner.getHoveredSpeaker(), -1);
+}
+
+TEST_F (PannerGestures, AWheelRunWithThePointerAtRestKeepsSteppingItsSpeaker)
+{
+    // Each step moves the speaker inwards or outwards, out from under the
+    // pointer; the framework reports a move at the same place after every notch.
+    const struct
+    {
+        const char* speaker;
+        const char* group;
+        double startDb;
+        int notches; // positive upwards
+        double expectedDb;
+    } runs[] = {
+        {"Ls", "Ls/Rs", -3.0, -5, -8.0},
+        {"C", "C", -8.0, -40, -40.0},
+        {"R", "L/R", -20.0, 6, -14.0},
+        {"Ltf", "Ltf/Rtf", -12.0, -8, -20.0},
+    };
+
+    for (const auto& run : runs)
+    {
+        setLevel (run.group, run.startDb);
+        const auto speaker = panner.findSpeakerIndex (run.speaker);
+        const auto rest = speakerPoint (run.speaker);
+        panner.mouseMove (event (rest));
+
+        for (int notch = 0; notch < std::abs (run.notches); ++notch)
+        {
+            wheel (rest, 0.0f, run.notches > 0 ? 0.2f : -0.2f, false);
+            panner.mouseMove (event (rest));
+        }
+
+        EXPECT_NEAR (levelOf (panner, run.speaker), run.expectedDb, 1.0e-9) << run.speaker;
+        EXPECT_NE (panner.speakerAt (rest), speaker) << run.speaker << " is still under the pointer";
+        EXPECT_EQ (log.entries.size(), (size_t) std::abs (run.notches)) << run.speaker;
+        for (const auto& entry : log.entries)
+            EXPECT_EQ (entry.name, run.group);
+        EXPECT_EQ (panner.getHoveredSpeaker(), speaker) << run.speaker;
+        log.entries.clear();
+    }
+}
+
+TEST_F (PannerGestures, MovingLeavingOrClickingEndsAWheelRun)
+{
+    // After the run, C has left the place where the pointer rests; the next
+    // notch there acts on what lies under the pointer: nothing.
+    const struct
+    {
+        const char* what;
+        std::function<void (juce::Point<float> rest)> interrupt;
+    } interruptions[] = {
+        {"a move away and back",
+         [this] (juce::Point<float> rest)
+         {
+             panner.mouseMove (event (rest + juce::Point<float> (1.0f, 0.0f)));
+             panner.mouseMove (event (rest));
+         }},
+        {"leaving and coming back",
+         [this] (juce::Point<float> rest)
+         {
+             panner.mouseExit (event ({-5.0f, -5.0f}));
+             panner.mouseMove (event (rest));
+         }},
+        {"a click where the pointer rests",
+         [this] (juce::Point<float> rest)
+         {
+             press (rest);
+             release (rest);
+         }},
+    };
+
+    for (const auto& [what, interrupt] : interruptions)
+    {
+        setLevel ("C", -8.0);
+        const auto rest = speakerPoint ("C");
+        for (int notch = 0; notch < 10; ++notch)
+            wheel (rest, 0.0f, -0.2f, false);
+        ASSERT_NEAR (levelOf (panner, "C"), -18.0, 1.0e-9) << what;
+        log.entries.clear();
+
+        interrupt (rest);
+        wheel (rest, 0.0f, -0.2f, false);
+
+        EXPECT_NEAR (levelOf (panner, "C"), -18.0, 1.0e-9) << what;
+        EXPECT_TRUE (log.entries.empty()) << what;
+    }
 }
 
 TEST_F (PannerGestures, DoubleClickAsksForTheGroupOfTheSpeaker)

@@ -128,6 +128,25 @@ TEST_F (PannerOnScreen, WheelNotchStepsTheGroup)
     EXPECT_FLOAT_EQ (log.entries[1].value, levelValue (-19.1));
 }
 
+TEST_F (PannerOnScreen, WheelNotchesAtRestKeepSteppingTheirSpeaker)
+{
+    // The framework follows every notch with a move at the same place; the
+    // speaker, moving inwards, leaves the pointer after the first notches.
+    panner.updateSourceLevel ("Ls/Rs", (float) ((-3.0 + 70.0) / 70.0));
+    const auto ls = speakerPoint ("Ls");
+    move (ls);
+    for (int notch = 0; notch < 5; ++notch)
+    {
+        wheelNotch (ls, false);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    }
+
+    EXPECT_NEAR (levelOf (panner, "Ls"), -8.0, 1.0e-9);
+    EXPECT_NE (panner.speakerAt (ls), panner.findSpeakerIndex ("Ls"));
+    ASSERT_EQ (log.entries.size(), 5u);
+    EXPECT_FLOAT_EQ (log.entries.back().value, levelValue (-8.0));
+}
+
 TEST_F (PannerOnScreen, DoubleClickOnASpeakerAsksForItsGroup)
 {
     const auto rs = speakerPoint ("Rs");
