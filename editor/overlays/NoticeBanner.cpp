@@ -1,5 +1,6 @@
 #include "NoticeBanner.h"
 
+#include "NoticeText.h"
 #include "theme/Theme.h"
 #include "theme/ThemeText.h"
 
@@ -9,12 +10,12 @@
 namespace
 {
 constexpr float textPadding = 14.0f;
+} // namespace
 
-juce::Font noticeFont()
+juce::Font NoticeBanner::textFont()
 {
     return makeThemeFont (12.5f, juce::Font::plain);
 }
-} // namespace
 
 NoticeBanner::NoticeBanner()
 {
@@ -24,11 +25,28 @@ NoticeBanner::NoticeBanner()
 void NoticeBanner::show (const juce::String& newText)
 {
     text = newText;
-    textWidth = themeTextWidth (noticeFont(), text);
-    picture.invalidate();
+    fitText();
     setVisible (true);
     repaint();
     startTimer (showMilliseconds);
+}
+
+void NoticeBanner::resized()
+{
+    fitText();
+}
+
+void NoticeBanner::fitText()
+{
+    const auto font = textFont();
+    shownText = fitQuotedName (text, font, textArea().getWidth());
+    textWidth = themeTextWidth (font, shownText);
+    picture.invalidate();
+}
+
+juce::Rectangle<float> NoticeBanner::textArea() const
+{
+    return getLocalBounds().toFloat().reduced (0.5f).reduced (textPadding, 0.0f);
 }
 
 void NoticeBanner::hide()
@@ -73,6 +91,6 @@ void NoticeBanner::paintPill (juce::Graphics& g) const
     g.drawRoundedRectangle (pill, cornerSize, 0.5f);
 
     g.setColour (juce::Colour (themePalette.text));
-    g.setFont (noticeFont());
-    drawThemeText (g, text, pill.reduced (textPadding, 0.0f), juce::Justification::centred, true);
+    g.setFont (textFont());
+    drawThemeText (g, shownText, pill.reduced (textPadding, 0.0f), juce::Justification::centred, true);
 }

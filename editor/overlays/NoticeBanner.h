@@ -6,8 +6,9 @@
 
 // A short message in the editor's style (a refused preset name, a preset that
 // could not be written or read) on a small glass pill centred in the banner's
-// bounds. It hides itself after a few seconds or when the pill is clicked;
-// clicks beside the pill reach what lies underneath.
+// bounds. A message too long for the banner shortens the name it quotes
+// (NoticeText.h). It hides itself after a few seconds or when the pill is
+// clicked; clicks beside the pill reach what lies underneath.
 class NoticeBanner : public juce::Component, private juce::Timer
 {
 public:
@@ -24,6 +25,15 @@ public:
         return text;
     }
 
+    // The message as the banner shows it, fitted to its width.
+    const juce::String& getShownText() const noexcept
+    {
+        return shownText;
+    }
+
+    // The font of the message.
+    static juce::Font textFont();
+
     // Whether the banner is counting down to hiding itself, and for how long.
     using juce::Timer::getTimerInterval;
     using juce::Timer::isTimerRunning;
@@ -32,7 +42,11 @@ public:
     // high as the banner, centred in it.
     juce::Rectangle<float> pillBounds() const;
 
+    // Where the text goes when the pill is as wide as the banner.
+    juce::Rectangle<float> textArea() const;
+
     void paint (juce::Graphics&) override;
+    void resized() override;
     void mouseDown (const juce::MouseEvent&) override;
     bool hitTest (int x, int y) override;
 
@@ -41,9 +55,11 @@ public:
 
 private:
     void hide();
+    void fitText();
     void paintPill (juce::Graphics&) const;
 
     juce::String text;
+    juce::String shownText;
     float textWidth = 0.0f;
 
     // The pill drawn once per message, size and display scale: the banner lies

@@ -1,14 +1,18 @@
+#include "EditorTestSupport.h"
 #include "MouseEventSupport.h"
 #include "RenderTestSupport.h"
 #include "overlays/NoticeBanner.h"
+#include "overlays/NoticeText.h"
 #include "theme/EditorPainting.h"
+#include "theme/ThemeText.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 constexpr float designScale = 1.2f;
-const juce::Rectangle<int> bannerBounds (102, 36, 458, 26); // under the preset bar, in design units
+const juce::Rectangle<int> bannerBounds (136, 50, 336, 26); // between the Keep L/R and Meters toggles, in design units
+const juce::String ellipsis = juce::String::charToString (0x2026);
 
 // The editor's own painting with the banner as a scaled child, as the editor
 // will hold it.
@@ -79,12 +83,12 @@ TEST_F (NoticeBannerFixture, PillFitsTheTextAndLeavesTheRestToThePanner)
     banner.show ("Saved");
     const auto shortPill = banner.pillBounds();
     EXPECT_LT (shortPill.getWidth(), 150.0f);
-    EXPECT_NEAR (shortPill.getCentreX(), 229.0f, 0.5f);
+    EXPECT_NEAR (shortPill.getCentreX(), 168.0f, 0.5f);
     EXPECT_FALSE (banner.hitTest (4, 13)) << "a click beside the pill belongs to the panner";
     EXPECT_TRUE (banner.hitTest ((int) shortPill.getCentreX(), 13));
 
     banner.show (juce::String::repeatedString ("A much longer message ", 8));
-    EXPECT_FLOAT_EQ (banner.pillBounds().getWidth(), 457.0f);
+    EXPECT_FLOAT_EQ (banner.pillBounds().getWidth(), 335.0f);
     EXPECT_TRUE (banner.hitTest (4, 13));
 }
 
@@ -110,4 +114,96 @@ TEST_F (NoticeBannerFixture, ReadableOverTheEditor)
 
     banner.timerCallback();
     EXPECT_TRUE (render_test::sameImages (editor.snapshot(), plainEditor, plainEditor.getBounds()));
+}
+
+TEST (NoticeText, ALongMessageShortensTheNameItQuotesAndKeepsTheRestWhole)
+{
+    const auto font = NoticeBanner::textFont();
+    const auto width = [&font] (const juce::String& text) { return themeTextWidth (font, text); };
+    const juce::String loaded = "The preset \"A very long preset name that goes on and on\" could not be loaded";
+    const juce::String head = "The preset \"";
+    const juce::String tail = "\" could not be loaded";
+
+    // Fits as it is: unchanged.
+    EXPECT_EQ (fitQuotedName (loaded, font, width (loaded)), loaded);
+
+    // Too long: the longest beginning of the name that fits, an ellipsis, the
+    // whole sentence after it.
+    const auto maxWidth = width (loaded) - 40.0f;
+    const auto shortened = fitQuotedName (loaded, font, maxWidth);
+    EXPECT_TRUE (shortened.startsWith (head + "A very long")) << shortened;
+    EXPECT_TRUE (shortened.endsWith (ellipsis + tail)) << shortened;
+    EXPECT_LE (width (shortened), maxWidth);
+    const auto kept =
+        shortened.fromFirstOccurrenceOf (head, false, false).upToFirstOccurrenceOf (ellipsis, false, false);
+    const auto oneMore = juce::String ("A very long preset name that goes on and on").substring (0, kept.length() + 1);
+    EXPECT_GT (width (head + oneMore + ellipsis + tail), maxWidth)
+        << "a longer beginning would have fitted: " << shortened;
+
+    // A cut after a space keeps no space before the ellipsis.
+    const juce::String spaced = "The preset \"aaaa bbbbbbbbbbbb\" could not be saved";
+    const auto cutAfterSpace = "The preset \"aaaa" + ellipsis + "\" could not be saved";
+    EXPECT_EQ (fitQuotedName (spaced, font, width (cutAfterSpace)), cutAfterSpace);
+
+    // A sentence too long even without its name keeps just the ellipsis
+    // between its quotes (drawing then cuts its end).
+    EXPECT_EQ (fitQuotedName (loaded, font, 20.0f), head + ellipsis + tail);
+
+    // Nothing quoted, one quote only, or empty quotes: nothing to shorten.
+    for (const auto& unquoted : {juce::String ("Please enter a name for the preset."),
+                                 juce::String ("A preset name cannot contain / \\ : * ? \" < > |"),
+                                 juce::String ("The name \"\" is empty and this sentence is long")})
+        EXPECT_EQ (fitQuotedName (unquoted, font, 20.0f), unquoted);
+}
+
+using NoticeInTheEditor = EditorFixture;
+
+TEST_F (NoticeInTheEditor, AMessageAboutAPresetWithALongNameKeepsItsReason)
+{
+    const juce::String longName = "A very long preset name that goes on and on";
+    openEditor();
+
+    // Loading an unreadable file of that name, and saving under that name
+    // where no file can be written.
+    const struct
+    {
+        const char* reason;
+        std::function<void()> fail;
+    } failures[] = {
+        {"could not be loaded",
+         [&]
+         {
+             presetsFolder().getChildFile (longName + ".xml").replaceWithText ("not a saved state");
+             view().rebuildPresetList();
+             view().presetBox().setSelectedId (1, juce::sendNotificationSync);
+         }},
+        {"could not be saved",
+         [&]
+         {
+             presetsFolder().deleteRecursively();
+             presetsFolder().replaceWithText ("a file where the folder belongs");
+             view().savePresetNamed (longName);
+         }},
+    };
+
+    for (const auto& [reason, fail] : failures)
+    {
+        fail();
+        auto& notice = view().notice();
+        ASSERT_TRUE (notice.isVisible()) << reason;
+        EXPECT_EQ (notice.getText(), "The preset \"" + longName + "\" " + reason);
+
+        const auto shown = notice.getShownText();
+        EXPECT_TRUE (shown.startsWith ("The preset \"A very long")) << shown;
+        EXPECT_TRUE (shown.endsWith (ellipsis + "\" " + reason)) << shown;
+        EXPECT_LE (themeTextWidth (NoticeBanner::textFont(), shown), notice.textArea().getWidth()) << shown;
+
+        if (juce::String (reason).contains ("loaded"))
+        {
+            // For review: the notice as the user sees it over the editor.
+            notice.toFront (false);
+            render_test::save (editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f),
+                               "notice_long_preset_name");
+        }
+    }
 }

@@ -1,10 +1,12 @@
 // The preset bar of the built plug-in's editor in a host window, driven by
 // real X mouse and key events as a user drives it: the "Save Preset" dialog
-// typed into, and arrow keys after a preset was chosen with the mouse. CTest
-// runs these alone, and again under a window manager.
+// typed into, arrow keys after a preset was chosen with the mouse, and the
+// notice about a preset that cannot be loaded. CTest runs these alone, and
+// again under a window manager.
 
 #include "HostedEditorWindow.h"
 #include "ParameterIds.h"
+#include "RenderTestSupport.h"
 #include "XInput.h"
 #include "presets/UserPresets.h"
 
@@ -17,10 +19,37 @@ namespace
 // Places in the editor, in design units.
 const juce::Point<float> saveButton{368.0f, 20.0f};
 const juce::Point<float> presetBox{217.0f, 20.0f};
-// "5.1 Speakers", the first item of the box's open list.
+// "5.1 Speakers", the first item of the box's open list, and the first user
+// preset, below the four factory presets and the heading "User".
 const juce::Point<float> firstFactoryItem{180.0f, 76.0f};
+const juce::Point<float> firstUserItem{200.0f, 204.0f};
+// The notice, between the Keep L/R and Meters toggles.
+const juce::Rectangle<float> noticeArea{136.0f, 50.0f, 336.0f, 26.0f};
 
 const juce::String saveDialogName = "Save Preset";
+
+constexpr float designScale = 1.2f;
+
+// Pixels in an area (in design units) as bright as text.
+int textPixelsIn (const juce::Image& window, juce::Rectangle<float> designArea)
+{
+    const auto area =
+        designArea.transformedBy (juce::AffineTransform::scale (designScale)).getSmallestIntegerContainer();
+    int count = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            count += window.getPixelAt (x, y).getBrightness() > 0.7f ? 1 : 0;
+    return count;
+}
+
+// The right end (in design units) of the text in an area; its left edge when blank.
+float textEndIn (const juce::Image& window, juce::Rectangle<float> designArea)
+{
+    for (auto x = designArea.getRight(); x > designArea.getX(); x -= 0.5f)
+        if (textPixelsIn (window, designArea.withLeft (x - 0.5f).withRight (x)) > 0)
+            return x;
+    return designArea.getX();
+}
 
 juce::StringArray fileNamesIn (const juce::File& folder)
 {
@@ -150,4 +179,38 @@ TEST (RealInputPresetBox, ArrowKeysAfterAChoiceWithTheMouseLoadNoPreset)
         EXPECT_FLOAT_EQ (window.valueOf (id::weightLrsRrs), -70.0f) << "clicked first on " << what;
         EXPECT_FLOAT_EQ (window.valueOf (id::weightLtfRtf), -70.0f) << "clicked first on " << what;
     }
+}
+
+TEST (RealInputPresetBox, AnUnreadablePresetWithALongNameSaysWhyItWasNotLoaded)
+{
+    HostedEditorWindow window (false,
+                               [] (const juce::File&)
+                               {
+                                   const auto folder = userPresetsFolder();
+                                   ASSERT_TRUE (folder.createDirectory().wasOk());
+                                   ASSERT_TRUE (folder.getChildFile ("A very long preset name that goes on and on.xml")
+                                                    .replaceWithText ("not a saved state"));
+                               });
+    window.show();
+    const auto keepLR = window.valueOf (id::keepLR);
+
+    ASSERT_TRUE (x_input::click (window.screenPointOf (presetBox)));
+    ASSERT_TRUE (x_input::click (window.screenPointOf (firstUserItem)));
+    x_input::settle (300);
+
+    // The notice fills its place between the toggles from end to end, and
+    // its last word is whole: "loaded" ends in a tall letter, where a line
+    // cut short would end in the low dots of an ellipsis. (What it says is
+    // checked where the editor is at hand, in the editor's own tests.)
+    const auto screenshot = window.grab();
+    render_test::save (screenshot, "hosted_notice_long_preset_name");
+    const auto textLine = noticeArea.reduced (14.0f, 4.0f);
+    EXPECT_GT (textPixelsIn (screenshot, textLine.withWidth (40.0f)), 20) << "the notice's start is blank";
+    const auto end = textEndIn (screenshot, textLine);
+    EXPECT_GT (end, textLine.getRight() - 40.0f) << "the notice does not reach its end";
+    const auto aboveTheLowercase = juce::Rectangle<float> (end - 3.0f, textLine.getY(), 3.0f, 8.0f);
+    EXPECT_GT (textPixelsIn (screenshot, aboveTheLowercase), 0) << "the notice ends in the dots of a cut";
+
+    // Nothing was loaded.
+    EXPECT_EQ (window.valueOf (id::keepLR), keepLR);
 }
