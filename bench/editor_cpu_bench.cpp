@@ -1,0 +1,188 @@
+// What an open editor costs its host: the built VST3 loaded through JUCE's
+// VST3 hosting, its editor in a window on the screen, and the CPU time of the
+// whole process (every thread: the host's, the plug-in's and the audio
+// thread) over a few seconds, at rest and while audio plays. Exits with 1 when
+// a figure is over its target.
+//
+// Run by hand under a display, on a machine that is not busy otherwise, e.g.
+//   xvfb-run -a -s "-screen 0 1280x1024x24" taskset -c 2,3 build/tests/bench/editor_cpu_bench
+// Options: --seconds N (the length of each measurement, default 5);
+// --plugin <bundle> (another build of the plug-in, e.g. to compare with an
+// earlier one; default the bundle built with this program).
+
+#include "DesktopWindowSupport.h"
+#include "HostedPluginLoading.h"
+#include "TemporaryHome.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+namespace
+{
+constexpr double sampleRate = 48000.0;
+constexpr int blockSize = 512;
+constexpr int settleMs = 1500; // the first paints, which build what later frames reuse
+
+struct Phase
+{
+    const char* name;
+    double targetPercent; // of one core
+    bool withAudio;
+};
+
+constexpr Phase phases[] = {{"at rest", 8.0, false}, {"audio playing", 12.0, true}};
+
+double cpuSeconds (clockid_t clock)
+{
+    timespec now{};
+    clock_gettime (clock, &now);
+    return (double) now.tv_sec + (double) now.tv_nsec * 1e-9;
+}
+
+// Feeds the plug-in as a host's audio thread does: 512-sample blocks of
+// stereo noise, each at the moment it is due at 48 kHz.
+class RealTimeFeed
+{
+public:
+    explicit RealTimeFeed (juce::AudioPluginInstance& pluginToFeed) : plugin (pluginToFeed), thread ([this] { run(); })
+    {
+    }
+
+    ~RealTimeFeed()
+    {
+        running = false;
+        thread.join();
+    }
+
+private:
+    void run()
+    {
+        const auto channels = std::max (plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels());
+        juce::AudioBuffer<float> buffer (channels, blockSize);
+        juce::MidiBuffer midi;
+        juce::Random random (1);
+        const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration> (
+            std::chrono::duration<double> ((double) blockSize / sampleRate));
+        auto due = std::chrono::steady_clock::now();
+
+        while (running)
+        {
+            buffer.clear();
+            for (int channel = 0; channel < 2; ++channel)
+                for (int i = 0; i < blockSize; ++i)
+                    buffer.setSample (channel, i, 0.5f * (random.nextFloat() * 2.0f - 1.0f));
+
+            plugin.processBlock (buffer, midi);
+            due += period;
+            std::this_thread::sleep_until (due);
+        }
+    }
+
+    juce::AudioPluginInstance& plugin;
+    std::atomic<bool> running{true};
+    std::thread thread;
+};
+
+struct Measurement
+{
+    double processPercent;
+    double messageThreadPercent;
+};
+
+// Runs the message loop for the given time and returns the CPU time used
+// meanwhile, as a share of the wall-clock time.
+Measurement measure (int milliseconds)
+{
+    const auto wallStart = std::chrono::steady_clock::now();
+    const auto processStart = cpuSeconds (CLOCK_PROCESS_CPUTIME_ID);
+    const auto threadStart = cpuSeconds (CLOCK_THREAD_CPUTIME_ID);
+
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+
+    const auto wall = std::chrono::duration<double> (std::chrono::steady_clock::now() - wallStart).count();
+    return {100.0 * (cpuSeconds (CLOCK_PROCESS_CPUTIME_ID) - processStart) / wall,
+            100.0 * (cpuSeconds (CLOCK_THREAD_CPUTIME_ID) - threadStart) / wall};
+}
+
+// The value that follows an option on the command line; empty without one.
+juce::String option (int argc, char** argv, const char* name)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (juce::String (argv[i]) == name)
+            return argv[i + 1];
+    return {};
+}
+
+void printLoad()
+{
+    double load[3] = {};
+    if (getloadavg (load, 3) == 3)
+        std::printf ("load average: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    const auto secondsOption = option (argc, argv, "--seconds");
+    const auto seconds = secondsOption.isEmpty() ? 5 : std::max (1, secondsOption.getIntValue());
+    const auto pluginOption = option (argc, argv, "--plugin");
+    const auto bundle = pluginOption.isEmpty() ? HostedPlugin::bundle() : juce::File (pluginOption);
+    juce::ScopedJuceInitialiser_GUI juceInitialiser;
+    desktop_test::openDisplayIgnoringXErrors();
+    const TemporaryHome home; // the editor makes its presets folder there
+
+    juce::String error;
+    auto plugin = HostedPlugin::load (bundle, sampleRate, blockSize, error);
+    if (plugin == nullptr)
+    {
+        std::printf ("FAIL: %s\n", error.toRawUTF8());
+        return 1;
+    }
+    plugin->prepareToPlay (sampleRate, blockSize);
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+    if (editor == nullptr)
+    {
+        std::printf ("FAIL: the plug-in has no editor\n");
+        return 1;
+    }
+    editor->setTopLeftPosition (60, 60);
+    editor->setVisible (true);
+    editor->addToDesktop (0);
+    editor->toFront (false);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (settleMs);
+
+    std::printf ("%s\n", bundle.getFullPathName().toRawUTF8());
+    printLoad();
+    std::printf ("CPU time of the process over %d s with the editor open (%% of one core):\n", seconds);
+    auto missed = false;
+    for (const auto& phase : phases)
+    {
+        std::unique_ptr<RealTimeFeed> feed;
+        if (phase.withAudio)
+        {
+            feed = std::make_unique<RealTimeFeed> (*plugin);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (500); // meters and dots under way
+        }
+
+        const auto figures = measure (seconds * 1000);
+        const auto passed = figures.processPercent <= phase.targetPercent;
+        missed = missed || !passed;
+        std::printf ("  %-14s %6.2f %%  (message thread %6.2f %%)  target <= %4.1f %%  %s\n",
+                     phase.name,
+                     figures.processPercent,
+                     figures.messageThreadPercent,
+                     phase.targetPercent,
+                     passed ? "ok" : "MISSED");
+    }
+    printLoad();
+
+    editor.reset();
+    plugin->releaseResources();
+    plugin.reset();
+    return missed ? 1 : 0;
+}
