@@ -19,7 +19,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -89,24 +92,80 @@ private:
 
 struct Measurement
 {
-    double processPercent;
-    double messageThreadPercent;
+    double processPercent = 0.0;
+    double messageThreadPercent = 0.0;
 };
 
-// Runs the message loop for the given time and returns the CPU time used
-// meanwhile, as a share of the wall-clock time.
-Measurement measure (int milliseconds)
+// CPU time used since the start, as a share of the wall-clock time.
+class CpuClock
 {
-    const auto wallStart = std::chrono::steady_clock::now();
-    const auto processStart = cpuSeconds (CLOCK_PROCESS_CPUTIME_ID);
-    const auto threadStart = cpuSeconds (CLOCK_THREAD_CPUTIME_ID);
+public:
+    Measurement read() const
+    {
+        const auto wall = std::chrono::duration<double> (std::chrono::steady_clock::now() - wallStart).count();
+        return {100.0 * (cpuSeconds (CLOCK_PROCESS_CPUTIME_ID) - processStart) / wall,
+                100.0 * (cpuSeconds (CLOCK_THREAD_CPUTIME_ID) - threadStart) / wall};
+    }
 
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+private:
+    std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
+    double processStart = cpuSeconds (CLOCK_PROCESS_CPUTIME_ID);
+    double threadStart = cpuSeconds (CLOCK_THREAD_CPUTIME_ID); // the message thread's
+};
 
-    const auto wall = std::chrono::duration<double> (std::chrono::steady_clock::now() - wallStart).count();
-    return {100.0 * (cpuSeconds (CLOCK_PROCESS_CPUTIME_ID) - processStart) / wall,
-            100.0 * (cpuSeconds (CLOCK_THREAD_CPUTIME_ID) - threadStart) / wall};
-}
+// Runs the phases one after the other from a timer on the message thread, while
+// the message loop blocks between events as a host's does (a loop that polls
+// would cost time of its own). Each phase has a short warm-up, then its
+// measurement; the loop stops after the last one.
+class PhaseRunner : private juce::Timer
+{
+public:
+    PhaseRunner (juce::AudioPluginInstance& pluginToRun, int measurementMs) :
+        plugin (pluginToRun), measurementLength (measurementMs)
+    {
+        startTimer (settleMs);
+    }
+
+    std::vector<Measurement> results;
+
+private:
+    void timerCallback() override
+    {
+        if (clock != nullptr)
+        {
+            results.push_back (clock->read());
+            clock.reset();
+            feed.reset();
+        }
+        else if (warmingUp)
+        {
+            warmingUp = false;
+            clock = std::make_unique<CpuClock>();
+            startTimer (measurementLength);
+            return;
+        }
+
+        if (results.size() == std::size (phases))
+        {
+            stopTimer();
+            juce::MessageManager::getInstance()->stopDispatchLoop();
+            return;
+        }
+
+        if (phases[results.size()].withAudio)
+            feed = std::make_unique<RealTimeFeed> (plugin);
+        warmingUp = true;
+        startTimer (warmUpMs);
+    }
+
+    static constexpr int warmUpMs = 500; // meters and dots under way
+
+    juce::AudioPluginInstance& plugin;
+    const int measurementLength;
+    std::unique_ptr<RealTimeFeed> feed;
+    std::unique_ptr<CpuClock> clock;
+    bool warmingUp = false;
+};
 
 // The value that follows an option on the command line; empty without one.
 juce::String option (int argc, char** argv, const char* name)
@@ -154,22 +213,18 @@ int main (int argc, char** argv)
     editor->setVisible (true);
     editor->addToDesktop (0);
     editor->toFront (false);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (settleMs);
 
     std::printf ("%s\n", bundle.getFullPathName().toRawUTF8());
     printLoad();
+    PhaseRunner runner (*plugin, seconds * 1000);
+    juce::MessageManager::getInstance()->runDispatchLoop();
+
     std::printf ("CPU time of the process over %d s with the editor open (%% of one core):\n", seconds);
     auto missed = false;
-    for (const auto& phase : phases)
+    for (size_t i = 0; i < runner.results.size(); ++i)
     {
-        std::unique_ptr<RealTimeFeed> feed;
-        if (phase.withAudio)
-        {
-            feed = std::make_unique<RealTimeFeed> (*plugin);
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (500); // meters and dots under way
-        }
-
-        const auto figures = measure (seconds * 1000);
+        const auto& phase = phases[i];
+        const auto& figures = runner.results[i];
         const auto passed = figures.processPercent <= phase.targetPercent;
         missed = missed || !passed;
         std::printf ("  %-14s %6.2f %%  (message thread %6.2f %%)  target <= %4.1f %%  %s\n",
