@@ -25,7 +25,7 @@ constexpr float bubbleGapBelow = 19.0f;
 
 void drawRowHighlight (juce::Graphics& g, juce::Rectangle<float> bounds)
 {
-    const panner_drawing::ScopedClip clip (g, bounds);
+    const ScopedClip clip (g, bounds);
     g.setColour (juce::Colour (highlightFill));
     g.fillRoundedRectangle (bounds, 5.0f);
     g.setColour (juce::Colour (highlightOutline));
@@ -117,7 +117,7 @@ void PannerComponent::drawInfoBubble (juce::Graphics& g) const
 
     const auto bubble = infoBubbleBounds (anchor, width, (float) getWidth());
     {
-        const panner_drawing::ScopedClip clip (g, bubble);
+        const ScopedClip clip (g, bubble);
         g.setColour (juce::Colour (bubbleFill));
         g.fillRoundedRectangle (bubble, bubbleHeight / 2.0f);
         g.setColour (juce::Colour (highlightOutline));
