@@ -16,6 +16,9 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
 {
     setLookAndFeel (&menuLookAndFeel);
     menuLookAndFeel.parentComponent = this;
+    // paint covers the whole window, with the opaque window picture.
+    setOpaque (true);
+    windowPicture.setOpaque (true);
 
     setSize (juce::roundToInt ((float) designWidth * designScale),
              juce::roundToInt ((float) designHeight * designScale));
@@ -43,6 +46,16 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
     settingsButton.onClick = [this] { showSettingsMenu(); };
     addAndMakeVisible (settingsButton);
 
+    // The panner draws the window's picture beneath it into its own static
+    // layer, so the window need not draw there again on each frame.
+    panner.setBackdrop (
+        [this] (juce::Graphics& g)
+        {
+            g.addTransform (juce::AffineTransform::translation (panner.getPosition().toFloat())
+                                .followedBy (panner.getTransform())
+                                .inverted());
+            paintWindowPicture (g);
+        });
     addAndMakeVisible (panner);
 
     metersToggle.setToggleState (panner.showMeters, juce::dontSendNotification);
@@ -205,17 +218,25 @@ void TarnelAudioProcessorEditor::applyDesignScale()
 
 void TarnelAudioProcessorEditor::paint (juce::Graphics& g)
 {
-    windowPicture.draw (g,
-                        getLocalBounds(),
-                        [this] (juce::Graphics& pictureGraphics)
-                        {
-                            paintEditor (pictureGraphics,
-                                         backgroundImage,
-                                         {*menuLookAndFeel.palette,
-                                          designScale,
-                                          upmixProcessor.getTotalNumOutputChannels(),
-                                          lfeModeBox.getBounds()});
-                        });
+    excludeOpaqueChildren (g, *this);
+    paintWindowPicture (g);
+}
+
+void TarnelAudioProcessorEditor::paintWindowPicture (juce::Graphics& g)
+{
+    windowPicture.draw (
+        g,
+        getLocalBounds(),
+        [this] (juce::Graphics& pictureGraphics)
+        {
+            paintEditor (pictureGraphics,
+                         backgroundImage,
+                         {*menuLookAndFeel.palette,
+                          designScale,
+                          upmixProcessor.getTotalNumOutputChannels(),
+                          lfeModeBox.getBounds()});
+        },
+        pixelOriginOf (*this, g));
 }
 
 void TarnelAudioProcessorEditor::tellUser (const juce::String& message)

@@ -3,6 +3,7 @@
 #include "ThemeText.h"
 
 #include <array>
+#include <cmath>
 
 namespace
 {
@@ -14,7 +15,6 @@ constexpr float headerHeight = 40.0f;
 constexpr std::array<const char*, 7> sliderCaptions{
     "Divergence", "Tilt", "Height", "Ambiance", "LFE", "Cutoff", "Output"};
 constexpr int lfeGainColumn = 4;
-
 
 void addGrain (juce::Image& image)
 {
@@ -150,6 +150,22 @@ void paintEditor (juce::Graphics& g, juce::Image& backgroundImage, const EditorP
     drawGlassPanels (g);
     drawCaptions (g, inputs.palette, inputs.lfeModeBoxBounds);
     drawSeparators (g);
+}
+
+void excludeOpaqueChildren (juce::Graphics& g, const juce::Component& parent)
+{
+    for (const auto* child : parent.getChildren())
+    {
+        if (!child->isVisible() || !child->isOpaque() || child->getAlpha() < 1.0f)
+            continue;
+
+        // Whole pixels only: a pixel that the child covers in part shows the parent too.
+        const auto covered = child->getBounds().toFloat().transformedBy (child->getTransform());
+        const auto left = (int) std::ceil (covered.getX());
+        const auto top = (int) std::ceil (covered.getY());
+        g.excludeClipRegion (juce::Rectangle<int>::leftTopRightBottom (
+            left, top, (int) std::floor (covered.getRight()), (int) std::floor (covered.getBottom())));
+    }
 }
 
 juce::Rectangle<int> headerRepaintArea (float designScale)

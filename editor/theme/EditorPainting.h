@@ -2,7 +2,7 @@
 
 #include "Theme.h"
 
-#include <juce_graphics/juce_graphics.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 // The left edge, in design units, of column 0 to 6 of the slider row.
 int sliderColumnX (int column);
@@ -29,6 +29,11 @@ struct EditorPaintInputs
 // header with the output layout, the glass panels, the captions and the
 // separators of the slider row.
 void paintEditor (juce::Graphics&, juce::Image& backgroundImage, const EditorPaintInputs&);
+
+// Leaves out of g's clip what the parent's visible, opaque children cover
+// completely, so that the parent's paint does not draw there. The framework
+// does this by itself only for children without a transform.
+void excludeOpaqueChildren (juce::Graphics&, const juce::Component& parent);
 
 // The header area in window pixels, to be repainted when the output layout
 // changes.

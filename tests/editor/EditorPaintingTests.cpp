@@ -144,3 +144,42 @@ TEST (EditorPainting, HeaderFollowsTheOutputLayout)
     EXPECT_TRUE (watch.hasChanged (6));
     EXPECT_FALSE (watch.hasChanged (6));
 }
+
+TEST (EditorPainting, LeavesWhatAnOpaqueChildCoversWhollyToTheChild)
+{
+    // A child under a transform, as the editor's children are: it covers the
+    // pixels from (9.6, 50.4) to (33.6, 62.4).
+    juce::Component parent, child;
+    parent.setSize (60, 80);
+    parent.addAndMakeVisible (child);
+    child.setBounds (8, 42, 20, 10);
+    child.setTransform (juce::AffineTransform::scale (1.2f));
+
+    const auto paintParent = [&parent]
+    {
+        return render_test::render (60,
+                                    80,
+                                    [&parent] (juce::Graphics& g)
+                                    {
+                                        excludeOpaqueChildren (g, parent);
+                                        g.fillAll (juce::Colours::red);
+                                    });
+    };
+    const auto painted = [] (const juce::Image& image, int x, int y) { return image.getPixelAt (x, y).getAlpha() > 0; };
+
+    EXPECT_TRUE (painted (paintParent(), 20, 55)) << "a child that is not opaque";
+
+    child.setOpaque (true);
+    const auto image = paintParent();
+    EXPECT_FALSE (painted (image, 20, 55));
+    EXPECT_FALSE (painted (image, 10, 51));
+    EXPECT_FALSE (painted (image, 32, 61));
+    // Pixels the child covers in part.
+    EXPECT_TRUE (painted (image, 9, 55));
+    EXPECT_TRUE (painted (image, 33, 55));
+    EXPECT_TRUE (painted (image, 20, 50));
+    EXPECT_TRUE (painted (image, 20, 62));
+
+    child.setVisible (false);
+    EXPECT_TRUE (painted (paintParent(), 20, 55)) << "a hidden child";
+}

@@ -229,8 +229,9 @@ TEST_F (EditorWindow, RendersAtTheSizeTheUserSees)
 TEST_F (EditorWindow, TheHeaderFollowsTheOutputLayout)
 {
     auto& window = openEditor();
-    const auto header = [&window]
-    { return window.createComponentSnapshot ({0, 0, 888, 48}, true, 1.0f).convertedToFormat (juce::Image::RGB); };
+    const auto header = [&window] {
+        return window.createComponentSnapshot ({0, 0, 888, 48}, true, 1.0f).convertedToFormat (juce::Image::RGB);
+    };
     view().tick();
     const auto before = header();
 
@@ -246,4 +247,34 @@ TEST_F (EditorWindow, TheHeaderFollowsTheOutputLayout)
         for (int x = 0; x < before.getWidth(); ++x)
             differing += before.getPixelAt (x, y) != after.getPixelAt (x, y) ? 1 : 0;
     EXPECT_GT (differing, 20) << "the header still names the old layout";
+}
+
+TEST_F (EditorWindow, ThePannerDrawsWhatLiesBeneathItOncePerOutputLayout)
+{
+    auto& window = openEditor();
+    auto& panner = view().panner();
+    EXPECT_TRUE (window.isOpaque());
+    EXPECT_TRUE (panner.isOpaque()) << "the window would draw again beneath the panner";
+
+    const auto frame = [&]
+    {
+        view().tick();
+        panner.timerCallback();
+        window.createComponentSnapshot (window.getLocalBounds(), true, 1.0f);
+        return panner.getStaticLayer().getPaintCount();
+    };
+    const auto first = frame();
+    EXPECT_EQ (first, 1);
+
+    setParameter (id::weightLsRs, -9.0f);
+    setParameter (id::outGain, -3.0f);
+    for (int tick = 0; tick < 3; ++tick)
+        EXPECT_EQ (frame(), first) << "frame " << tick;
+
+    juce::AudioProcessor::BusesLayout layout;
+    layout.inputBuses.add (juce::AudioChannelSet::stereo());
+    layout.outputBuses.add (juce::AudioChannelSet::create5point1());
+    ASSERT_TRUE (processor.setBusesLayout (layout));
+    EXPECT_EQ (frame(), first + 1);
+    EXPECT_EQ (frame(), first + 1);
 }
