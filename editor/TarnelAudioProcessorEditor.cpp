@@ -144,6 +144,9 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
     sendLookAndFeelChange();
     resized();
     outputLayoutWatch.hasChanged (upmixProcessor.getTotalNumOutputChannels());
+    // The panner's timer starts again with this one, so that the two tick
+    // together and each frame wakes the message thread once, not twice.
+    panner.startTimer (uiTimerIntervalMs);
     startTimer (uiTimerIntervalMs);
 
     openShortcutsIfAsked();
