@@ -16,9 +16,8 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
 {
     setLookAndFeel (&menuLookAndFeel);
     menuLookAndFeel.parentComponent = this;
-    // paint covers the whole window, with the opaque window picture.
+    // paint covers the whole window with the window's picture.
     setOpaque (true);
-    windowPicture.setOpaque (true);
 
     setSize (juce::roundToInt ((float) designWidth * designScale),
              juce::roundToInt ((float) designHeight * designScale));

@@ -56,8 +56,9 @@ public:
 
     // What lies beneath the panner, painted in its coordinates. The panner
     // draws it into its static layer (the grid, the labels), once per size and
-    // display scale, and is then opaque: whatever is beneath need not be drawn
-    // again on each frame. backdropChanged draws the layer afresh.
+    // display scale, and is then opaque: it paints every pixel it touches, so
+    // whatever is beneath need not be drawn again on each frame.
+    // backdropChanged draws the layer afresh.
     //
     // A frame that looks as the one before it is copied from a picture of it,
     // so that a panner at rest costs one copy a frame. While meters and dots

@@ -39,10 +39,15 @@ void CachedPicture::draw (juce::Graphics& g,
         pixelScale = scale;
         pixelFraction = fraction;
         // Whole physical pixels, counted from the one g's origin lies in,
-        // with the corners placed as the context places them.
+        // with the corners placed as the context places them. An opaque
+        // picture reaches a pixel further right and down, so that it covers
+        // every pixel the area touches however an edge on a pixel boundary is
+        // rounded; the clip cuts off what does not belong.
         pixelArea = area.toFloat()
                         .transformedBy (juce::AffineTransform::scale (scale).translated (fraction))
                         .getSmallestIntegerContainer();
+        if (opaque)
+            pixelArea.setSize (pixelArea.getWidth() + 1, pixelArea.getHeight() + 1);
         image = juce::Image (opaque ? juce::Image::RGB : juce::Image::ARGB,
                              pixelArea.getWidth(),
                              pixelArea.getHeight(),

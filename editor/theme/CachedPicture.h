@@ -25,9 +25,10 @@ public:
     // Makes the next draw paint afresh.
     void invalidate();
 
-    // Whether paint covers the whole area with opaque colour. An opaque
-    // picture has no alpha channel and is copied rather than blended, in about
-    // half the time.
+    // Whether paint covers the whole area with opaque colour, and the pixels
+    // just right of it and below it too. An opaque picture has no alpha
+    // channel and is copied rather than blended, in about half the time; it
+    // paints every pixel its area touches.
     void setOpaque (bool shouldBeOpaque);
 
     // How many times the picture has been painted.

@@ -3,7 +3,6 @@
 #include "ThemeText.h"
 
 #include <array>
-#include <cmath>
 
 namespace
 {
@@ -159,12 +158,8 @@ void excludeOpaqueChildren (juce::Graphics& g, const juce::Component& parent)
         if (!child->isVisible() || !child->isOpaque() || child->getAlpha() < 1.0f)
             continue;
 
-        // Whole pixels only: a pixel that the child covers in part shows the parent too.
-        const auto covered = child->getBounds().toFloat().transformedBy (child->getTransform());
-        const auto left = (int) std::ceil (covered.getX());
-        const auto top = (int) std::ceil (covered.getY());
-        g.excludeClipRegion (juce::Rectangle<int>::leftTopRightBottom (
-            left, top, (int) std::floor (covered.getRight()), (int) std::floor (covered.getBottom())));
+        g.excludeClipRegion (
+            child->getBounds().toFloat().transformedBy (child->getTransform()).getSmallestIntegerContainer());
     }
 }
 

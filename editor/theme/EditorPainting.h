@@ -30,9 +30,11 @@ struct EditorPaintInputs
 // separators of the slider row.
 void paintEditor (juce::Graphics&, juce::Image& backgroundImage, const EditorPaintInputs&);
 
-// Leaves out of g's clip what the parent's visible, opaque children cover
-// completely, so that the parent's paint does not draw there. The framework
-// does this by itself only for children without a transform.
+// Leaves out of g's clip every pixel that the parent's visible, opaque
+// children touch, so that the parent's paint does not draw there. An opaque
+// child paints all of those pixels, also those it covers only in part under a
+// transform (the panner draws what lies beneath it there). The framework
+// leaves out opaque children by itself only when they have no transform.
 void excludeOpaqueChildren (juce::Graphics&, const juce::Component& parent);
 
 // The header area in window pixels, to be repainted when the output layout

@@ -92,10 +92,11 @@ TEST (CachedPicture, LandsOnThePixelGridWhereverTheOriginLies)
         for (const auto origin : origins)
         {
             SCOPED_TRACE (juce::String (scale) + " at " + origin.toString());
+            // An opaque picture is painted over all it covers; the clip
+            // keeps both renders to the pixels the area touches.
             const auto paintOpaque = [] (juce::Graphics& g)
             {
-                g.setColour (juce::Colour (0xff303034u));
-                g.fillRect (pictureArea);
+                g.fillAll (juce::Colour (0xff303034u));
                 paintSample (g);
             };
             const auto renderFrom = [&] (const std::function<void (juce::Graphics&)>& paint)
@@ -106,6 +107,7 @@ TEST (CachedPicture, LandsOnThePixelGridWhereverTheOriginLies)
                                             {
                                                 g.addTransform (
                                                     juce::AffineTransform::scale (scale).translated (origin));
+                                                g.reduceClipRegion (pictureArea);
                                                 paint (g);
                                             });
             };

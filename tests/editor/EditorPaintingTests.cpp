@@ -145,10 +145,11 @@ TEST (EditorPainting, HeaderFollowsTheOutputLayout)
     EXPECT_FALSE (watch.hasChanged (6));
 }
 
-TEST (EditorPainting, LeavesWhatAnOpaqueChildCoversWhollyToTheChild)
+TEST (EditorPainting, LeavesEveryPixelAnOpaqueChildTouchesToTheChild)
 {
     // A child under a transform, as the editor's children are: it covers the
-    // pixels from (9.6, 50.4) to (33.6, 62.4).
+    // pixels from (9.6, 50.4) to (33.6, 62.4), and those it covers in part it
+    // paints whole.
     juce::Component parent, child;
     parent.setSize (60, 80);
     parent.addAndMakeVisible (child);
@@ -165,21 +166,27 @@ TEST (EditorPainting, LeavesWhatAnOpaqueChildCoversWhollyToTheChild)
                                         g.fillAll (juce::Colours::red);
                                     });
     };
-    const auto painted = [] (const juce::Image& image, int x, int y) { return image.getPixelAt (x, y).getAlpha() > 0; };
+    const auto painted = [] (const juce::Image& image, juce::Point<int> pixel)
+    { return image.getPixelAt (pixel.x, pixel.y).getAlpha() > 0; };
 
-    EXPECT_TRUE (painted (paintParent(), 20, 55)) << "a child that is not opaque";
+    EXPECT_TRUE (painted (paintParent(), {20, 55})) << "a child that is not opaque";
 
     child.setOpaque (true);
     const auto image = paintParent();
-    EXPECT_FALSE (painted (image, 20, 55));
-    EXPECT_FALSE (painted (image, 10, 51));
-    EXPECT_FALSE (painted (image, 32, 61));
-    // Pixels the child covers in part.
-    EXPECT_TRUE (painted (image, 9, 55));
-    EXPECT_TRUE (painted (image, 33, 55));
-    EXPECT_TRUE (painted (image, 20, 50));
-    EXPECT_TRUE (painted (image, 20, 62));
+    const std::pair<juce::Point<int>, bool> pixels[] = {
+        {{20, 55}, false}, // inside
+        {{9, 55}, false},  // the edges, covered in part
+        {{33, 55}, false},
+        {{20, 50}, false},
+        {{20, 62}, false},
+        {{8, 55}, true}, // outside
+        {{34, 55}, true},
+        {{20, 49}, true},
+        {{20, 63}, true},
+    };
+    for (const auto& [pixel, parentPaints] : pixels)
+        EXPECT_EQ (painted (image, pixel), parentPaints) << pixel.toString();
 
     child.setVisible (false);
-    EXPECT_TRUE (painted (paintParent(), 20, 55)) << "a hidden child";
+    EXPECT_TRUE (painted (paintParent(), {20, 55})) << "a hidden child";
 }
