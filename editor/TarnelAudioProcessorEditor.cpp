@@ -2,6 +2,7 @@
 
 #include "ParameterIds.h"
 #include "presets/UserPresets.h"
+#include "theme/CachedComponentPicture.h"
 #include "theme/Theme.h"
 
 namespace
@@ -134,6 +135,12 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
         slider->setColour (juce::Slider::trackColourId, juce::Colour (colour));
 
     addChildComponent (notice);
+
+    // The controls over the panner are drawn with each of its frames: they
+    // keep pictures of themselves.
+    for (auto* control :
+         std::initializer_list<juce::Component*>{&metersToggle, &goniometerToggle, &keepLRToggle, &lfeModeBox})
+        control->setCachedComponentImage (new CachedComponentPicture (*control));
 
     wirePannerCallbacks();
     setDoubleClickDefaults();

@@ -4,6 +4,7 @@
 
 #include "EditorTestSupport.h"
 #include "RenderTestSupport.h"
+#include "theme/CachedComponentPicture.h"
 
 #include <cstdlib>
 
@@ -277,4 +278,39 @@ TEST_F (EditorWindow, ThePannerDrawsWhatLiesBeneathItOncePerOutputLayout)
     ASSERT_TRUE (processor.setBusesLayout (layout));
     EXPECT_EQ (frame(), first + 1);
     EXPECT_EQ (frame(), first + 1);
+}
+
+TEST_F (EditorWindow, TheControlsOverThePannerAreCopiedWithItsFrames)
+{
+    auto& window = openEditor();
+    const auto frame = [&]
+    {
+        view().tick();
+        view().panner().timerCallback();
+        window.createComponentSnapshot (window.getLocalBounds(), true, 1.0f);
+    };
+    const auto picturePaints = [] (juce::Component& control)
+    {
+        const auto* picture = dynamic_cast<const CachedComponentPicture*> (control.getCachedComponentImage());
+        return picture != nullptr ? picture->getPicture().getPaintCount() : -1;
+    };
+
+    const std::pair<const char*, juce::Component*> controls[] = {{"Meters", &view().metersToggle()},
+                                                                 {"Goniometer", &view().goniometerToggle()},
+                                                                 {"Keep L/R", &view().keepLRToggle()},
+                                                                 {"LFE mode", &view().lfeModeBox()}};
+    frame();
+    for (const auto& [name, control] : controls)
+        EXPECT_EQ (picturePaints (*control), 1) << name;
+
+    for (int tick = 0; tick < 3; ++tick)
+        frame();
+    for (const auto& [name, control] : controls)
+        EXPECT_EQ (picturePaints (*control), 1) << name << " was painted again with the panner";
+
+    view().metersToggle().triggerClick();
+    runMessageLoop();
+    frame();
+    EXPECT_EQ (picturePaints (view().metersToggle()), 2);
+    EXPECT_EQ (picturePaints (view().goniometerToggle()), 1);
 }
