@@ -7,13 +7,16 @@
 // Run by hand under a display, on a machine that is not busy otherwise, e.g.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" taskset -c 2,3 build/tests/bench/editor_cpu_bench
 // Options: --seconds N (the length of each measurement, default 5);
-// --plugin <bundle> (another build of the plug-in, e.g. to compare with an
-// earlier one; default the bundle built with this program).
+// --repeat N (N measurements a phase, one after the other, and their median:
+// steadier figures on a machine that others use); --plugin <bundle> (another
+// build of the plug-in, e.g. to compare with an earlier one; default the
+// bundle built with this program).
 
 #include "DesktopWindowSupport.h"
 #include "HostedPluginLoading.h"
 #include "TemporaryHome.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -116,24 +119,31 @@ private:
 // Runs the phases one after the other from a timer on the message thread, while
 // the message loop blocks between events as a host's does (a loop that polls
 // would cost time of its own). Each phase has a short warm-up, then its
-// measurement; the loop stops after the last one.
+// measurements, one after the other; the loop stops after the last phase.
 class PhaseRunner : private juce::Timer
 {
 public:
-    PhaseRunner (juce::AudioPluginInstance& pluginToRun, int measurementMs) :
-        plugin (pluginToRun), measurementLength (measurementMs)
+    PhaseRunner (juce::AudioPluginInstance& pluginToRun, int measurementMs, int measurementsPerPhase) :
+        plugin (pluginToRun), measurementLength (measurementMs), repeats ((size_t) measurementsPerPhase)
     {
         startTimer (settleMs);
     }
 
-    std::vector<Measurement> results;
+    // For each phase, its measurements in order.
+    std::vector<std::vector<Measurement>> results;
 
 private:
     void timerCallback() override
     {
         if (clock != nullptr)
         {
-            results.push_back (clock->read());
+            results.back().push_back (clock->read());
+            if (results.back().size() < repeats)
+            {
+                clock = std::make_unique<CpuClock>();
+                return;
+            }
+
             clock.reset();
             feed.reset();
         }
@@ -154,6 +164,7 @@ private:
 
         if (phases[results.size()].withAudio)
             feed = std::make_unique<RealTimeFeed> (plugin);
+        results.emplace_back();
         warmingUp = true;
         startTimer (warmUpMs);
     }
@@ -162,10 +173,25 @@ private:
 
     juce::AudioPluginInstance& plugin;
     const int measurementLength;
+    const size_t repeats;
     std::unique_ptr<RealTimeFeed> feed;
     std::unique_ptr<CpuClock> clock;
     bool warmingUp = false;
 };
+
+// The median of the measurements (of the middle two for an even count).
+Measurement medianOf (std::vector<Measurement> measurements)
+{
+    const auto middle = [&measurements] (auto member)
+    {
+        std::sort (measurements.begin(),
+                   measurements.end(),
+                   [member] (const auto& a, const auto& b) { return a.*member < b.*member; });
+        const auto n = measurements.size();
+        return 0.5 * (measurements[(n - 1) / 2].*member + measurements[n / 2].*member);
+    };
+    return {middle (&Measurement::processPercent), middle (&Measurement::messageThreadPercent)};
+}
 
 // The value that follows an option on the command line; empty without one.
 juce::String option (int argc, char** argv, const char* name)
@@ -188,6 +214,8 @@ int main (int argc, char** argv)
 {
     const auto secondsOption = option (argc, argv, "--seconds");
     const auto seconds = secondsOption.isEmpty() ? 5 : std::max (1, secondsOption.getIntValue());
+    const auto repeatOption = option (argc, argv, "--repeat");
+    const auto repeats = repeatOption.isEmpty() ? 1 : std::max (1, repeatOption.getIntValue());
     const auto pluginOption = option (argc, argv, "--plugin");
     const auto bundle = pluginOption.isEmpty() ? HostedPlugin::bundle() : juce::File (pluginOption);
     juce::ScopedJuceInitialiser_GUI juceInitialiser;
@@ -216,15 +244,20 @@ int main (int argc, char** argv)
 
     std::printf ("%s\n", bundle.getFullPathName().toRawUTF8());
     printLoad();
-    PhaseRunner runner (*plugin, seconds * 1000);
+    PhaseRunner runner (*plugin, seconds * 1000, repeats);
     juce::MessageManager::getInstance()->runDispatchLoop();
 
-    std::printf ("CPU time of the process over %d s with the editor open (%% of one core):\n", seconds);
+    if (repeats == 1)
+        std::printf ("CPU time of the process over %d s with the editor open (%% of one core):\n", seconds);
+    else
+        std::printf ("CPU time of the process with the editor open, median of %d times %d s (%% of one core):\n",
+                     repeats,
+                     seconds);
     auto missed = false;
     for (size_t i = 0; i < runner.results.size(); ++i)
     {
         const auto& phase = phases[i];
-        const auto& figures = runner.results[i];
+        const auto figures = medianOf (runner.results[i]);
         const auto passed = figures.processPercent <= phase.targetPercent;
         missed = missed || !passed;
         std::printf ("  %-14s %6.2f %%  (message thread %6.2f %%)  target <= %4.1f %%  %s\n",
@@ -233,6 +266,13 @@ int main (int argc, char** argv)
                      figures.messageThreadPercent,
                      phase.targetPercent,
                      passed ? "ok" : "MISSED");
+        if (repeats > 1)
+        {
+            std::printf ("                 each:");
+            for (const auto& measurement : runner.results[i])
+                std::printf (" %.2f", measurement.processPercent);
+            std::printf ("\n");
+        }
     }
     printLoad();
 
