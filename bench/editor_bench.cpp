@@ -1,8 +1,8 @@
 // The editor window on the host's GUI thread: opening it (construction and the
-// first paint of the whole 888 x 720 window), and one frame while audio plays:
-// the editor's 16 ms tick with meters and goniometer on, the panner's own tick
-// and the repaint of the panner area they cause, with and without the
-// shortcuts overlay open over it.
+// first paint of the whole 888 x 720 window), and one frame: the editor's 16 ms
+// tick, the panner's own tick and the repaint of the panner area they cause,
+// while audio plays (meters and goniometer moving) with and without the
+// shortcuts overlay open over it, and at rest (nothing moves).
 // Run under a display: `xvfb-run -a build/tests/bench/editor_bench`.
 #include "EditorInspector.h"
 #include "GuiBenchmarkMain.h"
@@ -48,6 +48,7 @@ BENCHMARK (BM_OpenAndFirstPaint)->Unit (benchmark::kMillisecond);
 
 void BM_Frame (benchmark::State& state)
 {
+    const auto playing = state.range (1) != 0;
     TemporaryHome home;
     SimpleGainAudioProcessor processor;
     processor.prepareToPlay (48000.0, blockSize);
@@ -69,9 +70,12 @@ void BM_Frame (benchmark::State& state)
 
     for (auto _ : state)
     {
-        state.PauseTiming();
-        playBlock (processor, buffer, sample);
-        state.ResumeTiming();
+        if (playing)
+        {
+            state.PauseTiming();
+            playBlock (processor, buffer, sample);
+            state.ResumeTiming();
+        }
 
         view.tick();
         panner.timerCallback();
@@ -81,7 +85,12 @@ void BM_Frame (benchmark::State& state)
         benchmark::DoNotOptimize (window.getPixelAt (444, 360));
     }
 }
-BENCHMARK (BM_Frame)->Arg (0)->Arg (1)->ArgName ("overlay")->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_Frame)
+    ->Args ({0, 1})
+    ->Args ({1, 1})
+    ->Args ({0, 0})
+    ->ArgNames ({"overlay", "playing"})
+    ->Unit (benchmark::kMillisecond);
 } // namespace
 
 int main (int argc, char** argv)

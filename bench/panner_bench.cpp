@@ -1,7 +1,10 @@
-// Time to paint one frame of the speaker panner at the editor's scale, with the
-// meters and the goniometer on. The editor repaints it every 16 ms.
-// Run under a display (for example `xvfb-run -a build/bench/panner_bench`): the
-// hovered case builds a mouse event, which needs the desktop.
+// Time to paint one frame of the speaker panner at the editor's scale, as the
+// editor repaints it every 16 ms: over a backdrop, as in the editor, so that
+// the panner is opaque and copies what does not change from its pictures. The
+// busy cases have the meters and the goniometer moving; at rest nothing moves;
+// a new backdrop (the output layout changed) draws the static layer afresh.
+// Run under a display (for example `xvfb-run -a build/tests/bench/panner_bench`):
+// the hovered case builds a mouse event, which needs the desktop.
 #include "GuiBenchmarkMain.h"
 #include "MouseEventSupport.h"
 #include "panner/PannerComponent.h"
@@ -15,11 +18,18 @@ namespace
 {
 constexpr float editorScale = 1.2f;
 
+// The panner at the editor's size over an opaque backdrop.
+void placeAsInTheEditor (PannerComponent& panner)
+{
+    panner.setSize (724, 448);
+    panner.setBackdrop ([] (juce::Graphics& g) { g.fillAll (juce::Colour (0xff1b1b1eu)); });
+}
+
 // Every meter lit and the goniometer ring full of points at mixed intensities,
 // as while audio plays.
 void makeBusy (PannerComponent& panner)
 {
-    panner.setSize (724, 448);
+    placeAsInTheEditor (panner);
     panner.showMeters = true;
     panner.showSourceDots = true;
 
@@ -48,14 +58,31 @@ void hoverSpeaker (PannerComponent& panner, const char* name)
     panner.mouseMove (mouseEventOn (panner, at, {}, 0));
 }
 
-void paintFrames (benchmark::State& state, PannerComponent& panner)
+void makeBusyWithHoveredSpeaker (PannerComponent& panner)
 {
+    makeBusy (panner);
+    hoverSpeaker (panner, "Ls");
+}
+
+// Frames of a panner that prepare has set up; with newBackdrops the backdrop
+// changes before each frame (outside the timing).
+void BM_PaintPanner (benchmark::State& state, void (*prepare) (PannerComponent&), bool newBackdrops)
+{
+    PannerComponent panner;
+    prepare (panner);
     juce::Image image (juce::Image::ARGB,
                        juce::roundToInt ((float) panner.getWidth() * editorScale),
                        juce::roundToInt ((float) panner.getHeight() * editorScale),
                        true);
     for (auto _ : state)
     {
+        if (newBackdrops)
+        {
+            state.PauseTiming();
+            panner.backdropChanged();
+            state.ResumeTiming();
+        }
+
         juce::Graphics g (image);
         g.addTransform (juce::AffineTransform::scale (editorScale));
         panner.paint (g);
@@ -65,23 +92,11 @@ void paintFrames (benchmark::State& state, PannerComponent& panner)
     state.counters["height"] = (double) image.getHeight();
 }
 
-void BM_PaintBusyPanner (benchmark::State& state)
-{
-    PannerComponent panner;
-    makeBusy (panner);
-    paintFrames (state, panner);
-}
-
-void BM_PaintBusyPannerWithHoveredSpeaker (benchmark::State& state)
-{
-    PannerComponent panner;
-    makeBusy (panner);
-    hoverSpeaker (panner, "Ls");
-    paintFrames (state, panner);
-}
-
-BENCHMARK (BM_PaintBusyPanner)->Unit (benchmark::kMicrosecond);
-BENCHMARK (BM_PaintBusyPannerWithHoveredSpeaker)->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (BM_PaintPanner, busy, makeBusy, false)->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (BM_PaintPanner, busyWithHoveredSpeaker, makeBusyWithHoveredSpeaker, false)
+    ->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (BM_PaintPanner, atRest, placeAsInTheEditor, false)->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (BM_PaintPanner, afterBackdropChange, makeBusy, true)->Unit (benchmark::kMicrosecond);
 } // namespace
 
 int main (int argc, char** argv)

@@ -54,6 +54,7 @@ void TarnelAudioProcessorEditor::timerCallback()
     if (outputLayoutWatch.hasChanged (upmixProcessor.getTotalNumOutputChannels()))
     {
         windowPicture.invalidate();
+        panner.backdropChanged();
         repaint (headerRepaintArea (designScale));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ParameterIds.h"
 #include "presets/UserPresets.h"
+#include "theme/CachedComponentPicture.h"
 #include "theme/Theme.h"
 
 namespace
@@ -16,6 +17,8 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
 {
     setLookAndFeel (&menuLookAndFeel);
     menuLookAndFeel.parentComponent = this;
+    // paint covers the whole window with the window's picture.
+    setOpaque (true);
 
     setSize (juce::roundToInt ((float) designWidth * designScale),
              juce::roundToInt ((float) designHeight * designScale));
@@ -47,6 +50,16 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
     settingsButton.onClick = [this] { showSettingsMenu(); };
     addAndMakeVisible (settingsButton);
 
+    // The panner draws the window's picture beneath it into its own static
+    // layer, so the window need not draw there again on each frame.
+    panner.setBackdrop (
+        [this] (juce::Graphics& g)
+        {
+            g.addTransform (juce::AffineTransform::translation (panner.getPosition().toFloat())
+                                .followedBy (panner.getTransform())
+                                .inverted());
+            paintWindowPicture (g);
+        });
     addAndMakeVisible (panner);
 
     metersToggle.setToggleState (panner.showMeters, juce::dontSendNotification);
@@ -127,6 +140,12 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
 
     addChildComponent (notice);
 
+    // The controls over the panner are drawn with each of its frames: they
+    // keep pictures of themselves.
+    for (auto* control :
+         std::initializer_list<juce::Component*>{&metersToggle, &goniometerToggle, &keepLRToggle, &lfeModeBox})
+        control->setCachedComponentImage (new CachedComponentPicture (*control));
+
     wirePannerCallbacks();
     setDoubleClickDefaults();
     syncFromParameters();
@@ -135,6 +154,9 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
     sendLookAndFeelChange();
     resized();
     outputLayoutWatch.hasChanged (upmixProcessor.getTotalNumOutputChannels());
+    // The panner's timer starts again with this one, so that the two tick
+    // together and each frame wakes the message thread once, not twice.
+    panner.startTimer (uiTimerIntervalMs);
     startTimer (uiTimerIntervalMs);
 
     openShortcutsIfAsked();
@@ -209,17 +231,25 @@ void TarnelAudioProcessorEditor::applyDesignScale()
 
 void TarnelAudioProcessorEditor::paint (juce::Graphics& g)
 {
-    windowPicture.draw (g,
-                        getLocalBounds(),
-                        [this] (juce::Graphics& pictureGraphics)
-                        {
-                            paintEditor (pictureGraphics,
-                                         backgroundImage,
-                                         {*menuLookAndFeel.palette,
-                                          designScale,
-                                          upmixProcessor.getTotalNumOutputChannels(),
-                                          lfeModeBox.getBounds()});
-                        });
+    excludeOpaqueChildren (g, *this);
+    paintWindowPicture (g);
+}
+
+void TarnelAudioProcessorEditor::paintWindowPicture (juce::Graphics& g)
+{
+    windowPicture.draw (
+        g,
+        getLocalBounds(),
+        [this] (juce::Graphics& pictureGraphics)
+        {
+            paintEditor (pictureGraphics,
+                         backgroundImage,
+                         {*menuLookAndFeel.palette,
+                          designScale,
+                          upmixProcessor.getTotalNumOutputChannels(),
+                          lfeModeBox.getBounds()});
+        },
+        pixelOriginOf (*this, g));
 }
 
 void TarnelAudioProcessorEditor::tellUser (const juce::String& message)

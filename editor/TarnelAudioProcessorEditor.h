@@ -62,6 +62,7 @@ private:
 
     // Window.
     void applyDesignScale();
+    void paintWindowPicture (juce::Graphics&);
     void openShortcutsIfAsked();
     // Shows a short message under the preset bar.
     void tellUser (const juce::String& message);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "PannerFrameLook.h"
 #include "PannerTypes.h"
+#include "theme/CachedPicture.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -51,6 +53,23 @@ public:
     // Written by the editor's "Meters" and "Goniometer" toggles.
     bool showMeters = true;
     bool showSourceDots = true;
+
+    // What lies beneath the panner, painted in its coordinates. The panner
+    // draws it into its static layer (the grid, the labels), once per size and
+    // display scale, and is then opaque: it paints every pixel it touches, so
+    // whatever is beneath need not be drawn again on each frame.
+    // backdropChanged draws the layer afresh.
+    //
+    // A frame that looks as the one before it is copied from a picture of it,
+    // so that a panner at rest costs one copy a frame. While meters and dots
+    // move, the legend lies in a copy of the static layer that is drawn afresh
+    // only when a level, an angle or the highlight changes.
+    void setBackdrop (std::function<void (juce::Graphics&)> paintBackdrop);
+    void backdropChanged();
+    const CachedPicture& getStaticLayer() const
+    {
+        return staticLayer;
+    }
 
     // Model.
     void buildDefaultLayout();
@@ -135,6 +154,12 @@ private:
     int sourceDotWriteIndex = 0;
     float sourceDotDecay = 0.95f;
     std::array<float, panner::sourceDotCount> sourceDotIntensities{};
+    std::function<void (juce::Graphics&)> backdrop;
+    CachedPicture staticLayer;
+    bool staticLayerWarns = false; // its mute zone shows a held speaker that is muted
+    CachedPicture baseLayer;       // the static layer with the legend
+    CachedPicture framePicture;
+    PannerFrameLook lastFrameLook;
 
     bool isValidSpeaker (int index) const;
     bool isValidPair (int index) const;
@@ -151,7 +176,16 @@ private:
     void dragLevel (double fraction, bool fine);
     void dragAngle (double dx, double dy);
 
-    // Painting layers, in drawing order.
+    // Painting layers, in drawing order. What does not change from frame to
+    // frame is drawn once into the static layer.
+    bool selectedIsMuted() const;
+    bool sourceDotsShown() const;
+    PannerFrameLook currentFrameLook() const;
+    void paintFrame (juce::Graphics& g);
+    bool legendIsInBaseLayer() const;
+    void drawBaseLayer (juce::Graphics& g);
+    void drawStaticLayer (juce::Graphics& g);
+    void paintStaticLayer (juce::Graphics& g) const;
     void drawGrid (juce::Graphics& g, juce::Point<float> centre) const;
     void drawMuteZone (juce::Graphics& g, juce::Point<float> centre) const;
     void drawGridLabels (juce::Graphics& g, juce::Point<float> centre) const;
@@ -161,6 +195,7 @@ private:
     void drawMutedDots (juce::Graphics& g) const;
     void drawSpeakers (juce::Graphics& g) const;
     void drawSpeaker (juce::Graphics& g, int index) const;
+    juce::Rectangle<float> legendBounds() const;
     void drawLegend (juce::Graphics& g) const;
     void drawInfoBubble (juce::Graphics& g) const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/ScopedClip.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 #include <cstdint>
@@ -11,21 +13,6 @@ inline juce::Colour colourWithAlpha (std::uint32_t argb, float alpha)
 {
     return juce::Colour (argb).withAlpha (alpha);
 }
-
-// Narrows the clip to an area for the life of the object. The software renderer
-// builds the edge table of every filled shape over the full height of the clip,
-// so a shape drawn inside a clip of its own size costs far less.
-class ScopedClip
-{
-public:
-    ScopedClip (juce::Graphics& g, juce::Rectangle<float> area) : state (g)
-    {
-        g.reduceClipRegion (area.getSmallestIntegerContainer().expanded (2));
-    }
-
-private:
-    juce::Graphics::ScopedSaveState state;
-};
 
 inline juce::Rectangle<float> circleBounds (juce::Point<float> centre, float radius)
 {

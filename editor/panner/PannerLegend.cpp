@@ -16,6 +16,8 @@ constexpr std::uint32_t highlightFill = 0x0fffffff;
 constexpr std::uint32_t highlightOutline = 0x14ffffff;
 constexpr std::uint32_t bubbleFill = 0xf51f2027;
 
+constexpr float headerGap = 16.0f; // from the header's top to the first row's
+
 constexpr float bubbleHeight = 20.0f;
 constexpr float bubblePadding = 8.0f;
 constexpr float bubbleMargin = 6.0f;
@@ -25,7 +27,7 @@ constexpr float bubbleGapBelow = 19.0f;
 
 void drawRowHighlight (juce::Graphics& g, juce::Rectangle<float> bounds)
 {
-    const panner_drawing::ScopedClip clip (g, bounds);
+    const ScopedClip clip (g, bounds);
     g.setColour (juce::Colour (highlightFill));
     g.fillRoundedRectangle (bounds, 5.0f);
     g.setColour (juce::Colour (highlightOutline));
@@ -45,13 +47,20 @@ PannerComponent::infoBubbleBounds (juce::Point<float> anchor, float bubbleWidth,
     return {left, top, bubbleWidth, bubbleHeight};
 }
 
+juce::Rectangle<float> PannerComponent::legendBounds() const
+{
+    const auto rows = getLegendRows();
+    const auto& first = rows.front().bounds;
+    return first.getUnion (rows.back().bounds).withTop (first.getY() - headerGap);
+}
+
 void PannerComponent::drawLegend (juce::Graphics& g) const
 {
     const auto rows = getLegendRows();
 
     g.setColour (juce::Colour (headerColour));
     g.setFont (makeThemeFont (9.0f, juce::Font::bold));
-    const auto headerTop = rows.front().bounds.getY() - 16.0f;
+    const auto headerTop = rows.front().bounds.getY() - headerGap;
     g.drawText (
         "Sources", juce::Rectangle<float> (23.0f, headerTop, 60.0f, 15.0f), juce::Justification::centredLeft, true);
     g.drawText (
@@ -117,7 +126,7 @@ void PannerComponent::drawInfoBubble (juce::Graphics& g) const
 
     const auto bubble = infoBubbleBounds (anchor, width, (float) getWidth());
     {
-        const panner_drawing::ScopedClip clip (g, bubble);
+        const ScopedClip clip (g, bubble);
         g.setColour (juce::Colour (bubbleFill));
         g.fillRoundedRectangle (bubble, bubbleHeight / 2.0f);
         g.setColour (juce::Colour (highlightOutline));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace panner_drawing;
 
@@ -23,6 +24,12 @@ constexpr float muteZoneRadius = (float) (panner::muteZoneFraction * panner::rad
 constexpr float sourceDotRadius = 0.92f * outerRadius;
 constexpr float minimumDotIntensity = 0.05f;
 constexpr float sourceDotDiameter = 1.8f;
+constexpr float floorSpeakerRadius = 13.0f;
+constexpr float heightSpeakerRadius = 12.0f;
+constexpr float haloGap = 2.0f;     // between a speaker and its halo at a silent meter
+constexpr float haloGrowth = 14.0f; // the halo's growth from a silent to a full meter
+// How far from the centre the speakers, arcs, dots and halos can draw.
+constexpr float speakerReach = outerRadius + floorSpeakerRadius + haloGap + haloGrowth + 1.0f;
 // The side of a square with the area of a dot.
 const float sourceDotSide = sourceDotDiameter * std::sqrt (juce::MathConstants<float>::pi) * 0.5f;
 
@@ -66,6 +73,13 @@ bool isHeightPair (int pairIndex)
 {
     return pairIndex >= panner::firstHeightPair;
 }
+
+// The meter value a speaker's halo shows: none (0) while the meters are hidden
+// or the meter is all but silent, at most 1.
+float haloMeter (const Speaker& speaker, bool showMeters)
+{
+    return showMeters && speaker.meter > 0.005f ? std::min (speaker.meter, 1.0f) : 0.0f;
+}
 } // namespace
 
 void PannerComponent::resized()
@@ -77,10 +91,142 @@ int PannerComponent::focusSpeaker() const
     return selectedSpeaker >= 0 ? selectedSpeaker : hoveredSpeaker;
 }
 
+void PannerComponent::setBackdrop (std::function<void (juce::Graphics&)> paintBackdrop)
+{
+    backdrop = std::move (paintBackdrop);
+    setOpaque (backdrop != nullptr);
+    for (auto* picture : {&staticLayer, &baseLayer, &framePicture})
+        picture->setOpaque (isOpaque());
+    backdropChanged();
+}
+
+void PannerComponent::backdropChanged()
+{
+    for (auto* picture : {&staticLayer, &baseLayer, &framePicture})
+        picture->invalidate();
+    repaint();
+}
+
+bool PannerComponent::selectedIsMuted() const
+{
+    return selectedSpeaker >= 0 && panner::isMuted (speakers[(size_t) selectedSpeaker].level);
+}
+
+bool PannerComponent::sourceDotsShown() const
+{
+    return showSourceDots && std::any_of (sourceDotIntensities.begin(),
+                                          sourceDotIntensities.end(),
+                                          [] (float intensity) { return intensity >= minimumDotIntensity; });
+}
+
+PannerFrameLook PannerComponent::currentFrameLook() const
+{
+    PannerFrameLook look;
+    for (const auto& speaker : speakers)
+    {
+        look.model.placements.emplace_back (speaker.azimuth, speaker.level);
+        look.halos.push_back (haloMeter (speaker, showMeters));
+    }
+
+    look.model.selectedSpeaker = selectedSpeaker;
+    look.model.hoveredSpeaker = hoveredSpeaker;
+    look.model.hoveredRow = hoveredRow;
+    look.sourceDotsShown = sourceDotsShown();
+    return look;
+}
+
 void PannerComponent::paint (juce::Graphics& g)
 {
-    const auto centre = pannerCentre();
+    // The mute zone turns red while the held speaker is muted: the static
+    // layer is drawn afresh when the user drags into the zone or out of it.
+    if (staticLayerWarns != selectedIsMuted())
+    {
+        staticLayerWarns = selectedIsMuted();
+        staticLayer.invalidate();
+        baseLayer.invalidate();
+    }
 
+    auto look = currentFrameLook();
+    if (!(look.model == lastFrameLook.model))
+        baseLayer.invalidate();
+
+    const auto unchanged = !look.sourceDotsShown && look == lastFrameLook;
+    lastFrameLook = std::move (look);
+
+    if (unchanged)
+    {
+        framePicture.draw (
+            g, getLocalBounds(), [this] (juce::Graphics& frame) { paintFrame (frame); }, pixelOriginOf (*this, g));
+    }
+    else
+    {
+        framePicture.invalidate();
+        paintFrame (g);
+    }
+}
+
+void PannerComponent::paintFrame (juce::Graphics& g)
+{
+    const auto centre = pannerCentre();
+    drawBaseLayer (g);
+    drawSourceDots (g, centre.x, centre.y, sourceDotRadius);
+    drawPairArcs (g, centre);
+    drawFocusLine (g, centre);
+    drawMutedDots (g);
+    drawSpeakers (g);
+
+    if (!legendIsInBaseLayer())
+        drawLegend (g);
+
+    if (focusSpeaker() >= 0)
+        drawInfoBubble (g);
+}
+
+// The legend comes after the speakers, but nothing drawn between the static
+// layer and the legend reaches the legend's corner (at the editor's size; a
+// panner too small for that draws it in its turn), so it can lie in the layer
+// beneath.
+bool PannerComponent::legendIsInBaseLayer() const
+{
+    const auto centre = pannerCentre();
+    return legendBounds().expanded (1.0f).getConstrainedPoint (centre).getDistanceFrom (centre) > speakerReach;
+}
+
+void PannerComponent::drawBaseLayer (juce::Graphics& g)
+{
+    if (!legendIsInBaseLayer())
+    {
+        drawStaticLayer (g);
+        return;
+    }
+
+    baseLayer.draw (
+        g,
+        getLocalBounds(),
+        [this] (juce::Graphics& base)
+        {
+            drawStaticLayer (base);
+            drawLegend (base);
+        },
+        pixelOriginOf (*this, g));
+}
+
+void PannerComponent::drawStaticLayer (juce::Graphics& g)
+{
+    staticLayer.draw (
+        g, getLocalBounds(), [this] (juce::Graphics& layer) { paintStaticLayer (layer); }, pixelOriginOf (*this, g));
+}
+
+// The layers below the goniometer dots.
+void PannerComponent::paintStaticLayer (juce::Graphics& g) const
+{
+    if (backdrop != nullptr)
+    {
+        const juce::Graphics::ScopedSaveState savedState (g);
+        backdrop (g);
+    }
+
+    const auto centre = pannerCentre();
     drawGrid (g, centre);
     drawMuteZone (g, centre);
 
@@ -90,15 +236,6 @@ void PannerComponent::paint (juce::Graphics& g)
     drawLine (g, {centre.x, centre.y + outerRadius - 5.0f, centre.x, centre.y + outerRadius + 5.0f}, 1.0f);
 
     drawGridLabels (g, centre);
-    drawSourceDots (g, centre.x, centre.y, sourceDotRadius);
-    drawPairArcs (g, centre);
-    drawFocusLine (g, centre);
-    drawMutedDots (g);
-    drawSpeakers (g);
-    drawLegend (g);
-
-    if (focusSpeaker() >= 0)
-        drawInfoBubble (g);
 }
 
 void PannerComponent::drawGrid (juce::Graphics& g, juce::Point<float> centre) const
@@ -118,8 +255,7 @@ void PannerComponent::drawGrid (juce::Graphics& g, juce::Point<float> centre) co
 
 void PannerComponent::drawMuteZone (juce::Graphics& g, juce::Point<float> centre) const
 {
-    const auto selectedIsMuted = selectedSpeaker >= 0 && panner::isMuted (speakers[(size_t) selectedSpeaker].level);
-    g.setColour (selectedIsMuted ? colourWithAlpha (warningColour, 0.16f) : whiteWithAlpha (0.035f));
+    g.setColour (selectedIsMuted() ? colourWithAlpha (warningColour, 0.16f) : whiteWithAlpha (0.035f));
     fillCircle (g, centre, muteZoneRadius);
 
     juce::Path outline;
@@ -268,17 +404,16 @@ void PannerComponent::drawSpeaker (juce::Graphics& g, int index) const
     const auto place = speakerPosition (index);
     const juce::Point<float> at (place.x, place.y);
     const auto height = isHeightPair (speaker.pairIndex);
-    const auto size = height ? 12.0f : 13.0f;
+    const auto size = height ? heightSpeakerRadius : floorSpeakerRadius;
 
     const auto group = groupNameOf (index);
     const auto dimmed = hoveredRow.isNotEmpty() && hoveredRow != group && groupNameOf (focusSpeaker()) != group;
     const auto alpha = dimmed ? 0.4f : 1.0f;
 
-    if (showMeters && speaker.meter > 0.005f)
+    if (const auto meter = haloMeter (speaker, showMeters); meter > 0.0f)
     {
-        const auto meter = std::min (speaker.meter, 1.0f);
         g.setColour (colourWithAlpha (speaker.colour, (0.12f + 0.24f * meter) * alpha));
-        fillCircle (g, at, size + 2.0f + 14.0f * meter);
+        fillCircle (g, at, size + haloGap + haloGrowth * meter);
     }
 
     if (height)

@@ -15,7 +15,6 @@ constexpr std::array<const char*, 7> sliderCaptions{
     "Divergence", "Tilt", "Height", "Ambiance", "LFE", "Cutoff", "Output"};
 constexpr int lfeGainColumn = 4;
 
-
 void addGrain (juce::Image& image)
 {
     juce::Random random (grainSeed);
@@ -150,6 +149,18 @@ void paintEditor (juce::Graphics& g, juce::Image& backgroundImage, const EditorP
     drawGlassPanels (g);
     drawCaptions (g, inputs.palette, inputs.lfeModeBoxBounds);
     drawSeparators (g);
+}
+
+void excludeOpaqueChildren (juce::Graphics& g, const juce::Component& parent)
+{
+    for (const auto* child : parent.getChildren())
+    {
+        if (!child->isVisible() || !child->isOpaque() || child->getAlpha() < 1.0f)
+            continue;
+
+        g.excludeClipRegion (
+            child->getBounds().toFloat().transformedBy (child->getTransform()).getSmallestIntegerContainer());
+    }
 }
 
 juce::Rectangle<int> headerRepaintArea (float designScale)

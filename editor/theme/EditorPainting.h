@@ -2,7 +2,7 @@
 
 #include "Theme.h"
 
-#include <juce_graphics/juce_graphics.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 // The left edge, in design units, of column 0 to 6 of the slider row.
 int sliderColumnX (int column);
@@ -29,6 +29,13 @@ struct EditorPaintInputs
 // header with the output layout, the glass panels, the captions and the
 // separators of the slider row.
 void paintEditor (juce::Graphics&, juce::Image& backgroundImage, const EditorPaintInputs&);
+
+// Leaves out of g's clip every pixel that the parent's visible, opaque
+// children touch, so that the parent's paint does not draw there. An opaque
+// child paints all of those pixels, also those it covers only in part under a
+// transform (the panner draws what lies beneath it there). The framework
+// leaves out opaque children by itself only when they have no transform.
+void excludeOpaqueChildren (juce::Graphics&, const juce::Component& parent);
 
 // The header area in window pixels, to be repainted when the output layout
 // changes.

@@ -1,5 +1,7 @@
 #include "VantorLookAndFeel.h"
 
+#include "ScopedClip.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -157,7 +159,12 @@ void LookAndFeel::drawToggleButton (juce::Graphics& g, juce::ToggleButton& butto
 
     juce::Path knob;
     knob.addEllipse (track.getX() + (on ? 14.5f : 1.5f), track.getY() + 1.5f, 14.0f, 14.0f);
-    juce::DropShadow (juce::Colour (0x59000000u), 3, {0, 1}).drawForPath (g, knob);
+    const juce::DropShadow knobShadow (juce::Colour (0x59000000u), 3, {0, 1});
+    {
+        const auto shadowArea = knob.getBounds() + knobShadow.offset.toFloat();
+        const ScopedClip clip (g, shadowArea.expanded ((float) knobShadow.radius + 1.0f));
+        knobShadow.drawForPath (g, knob);
+    }
     g.setColour (juce::Colours::white);
     g.fillPath (knob);
 }

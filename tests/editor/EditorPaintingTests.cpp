@@ -144,3 +144,49 @@ TEST (EditorPainting, HeaderFollowsTheOutputLayout)
     EXPECT_TRUE (watch.hasChanged (6));
     EXPECT_FALSE (watch.hasChanged (6));
 }
+
+TEST (EditorPainting, LeavesEveryPixelAnOpaqueChildTouchesToTheChild)
+{
+    // A child under a transform, as the editor's children are: it covers the
+    // pixels from (9.6, 50.4) to (33.6, 62.4), and those it covers in part it
+    // paints whole.
+    juce::Component parent, child;
+    parent.setSize (60, 80);
+    parent.addAndMakeVisible (child);
+    child.setBounds (8, 42, 20, 10);
+    child.setTransform (juce::AffineTransform::scale (1.2f));
+
+    const auto paintParent = [&parent]
+    {
+        return render_test::render (60,
+                                    80,
+                                    [&parent] (juce::Graphics& g)
+                                    {
+                                        excludeOpaqueChildren (g, parent);
+                                        g.fillAll (juce::Colours::red);
+                                    });
+    };
+    const auto painted = [] (const juce::Image& image, juce::Point<int> pixel)
+    { return image.getPixelAt (pixel.x, pixel.y).getAlpha() > 0; };
+
+    EXPECT_TRUE (painted (paintParent(), {20, 55})) << "a child that is not opaque";
+
+    child.setOpaque (true);
+    const auto image = paintParent();
+    const std::pair<juce::Point<int>, bool> pixels[] = {
+        {{20, 55}, false}, // inside
+        {{9, 55}, false},  // the edges, covered in part
+        {{33, 55}, false},
+        {{20, 50}, false},
+        {{20, 62}, false},
+        {{8, 55}, true}, // outside
+        {{34, 55}, true},
+        {{20, 49}, true},
+        {{20, 63}, true},
+    };
+    for (const auto& [pixel, parentPaints] : pixels)
+        EXPECT_EQ (painted (image, pixel), parentPaints) << pixel.toString();
+
+    child.setVisible (false);
+    EXPECT_TRUE (painted (paintParent(), {20, 55})) << "a hidden child";
+}

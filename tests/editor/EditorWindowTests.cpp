@@ -4,6 +4,7 @@
 
 #include "EditorTestSupport.h"
 #include "RenderTestSupport.h"
+#include "theme/CachedComponentPicture.h"
 
 #include <cstdlib>
 
@@ -256,4 +257,69 @@ TEST_F (EditorWindow, TheHeaderFollowsTheOutputLayout)
         for (int x = 0; x < before.getWidth(); ++x)
             differing += before.getPixelAt (x, y) != after.getPixelAt (x, y) ? 1 : 0;
     EXPECT_GT (differing, 20) << "the header still names the old layout";
+}
+
+TEST_F (EditorWindow, ThePannerDrawsWhatLiesBeneathItOncePerOutputLayout)
+{
+    auto& window = openEditor();
+    auto& panner = view().panner();
+    EXPECT_TRUE (window.isOpaque());
+    EXPECT_TRUE (panner.isOpaque()) << "the window would draw again beneath the panner";
+
+    const auto frame = [&]
+    {
+        view().tick();
+        panner.timerCallback();
+        window.createComponentSnapshot (window.getLocalBounds(), true, 1.0f);
+        return panner.getStaticLayer().getPaintCount();
+    };
+    const auto first = frame();
+    EXPECT_EQ (first, 1);
+
+    setParameter (id::weightLsRs, -9.0f);
+    setParameter (id::outGain, -3.0f);
+    for (int tick = 0; tick < 3; ++tick)
+        EXPECT_EQ (frame(), first) << "frame " << tick;
+
+    juce::AudioProcessor::BusesLayout layout;
+    layout.inputBuses.add (juce::AudioChannelSet::stereo());
+    layout.outputBuses.add (juce::AudioChannelSet::create5point1());
+    ASSERT_TRUE (processor.setBusesLayout (layout));
+    EXPECT_EQ (frame(), first + 1);
+    EXPECT_EQ (frame(), first + 1);
+}
+
+TEST_F (EditorWindow, TheControlsOverThePannerAreCopiedWithItsFrames)
+{
+    auto& window = openEditor();
+    const auto frame = [&]
+    {
+        view().tick();
+        view().panner().timerCallback();
+        window.createComponentSnapshot (window.getLocalBounds(), true, 1.0f);
+    };
+    const auto picturePaints = [] (juce::Component& control)
+    {
+        const auto* picture = dynamic_cast<const CachedComponentPicture*> (control.getCachedComponentImage());
+        return picture != nullptr ? picture->getPicture().getPaintCount() : -1;
+    };
+
+    const std::pair<const char*, juce::Component*> controls[] = {{"Meters", &view().metersToggle()},
+                                                                 {"Goniometer", &view().goniometerToggle()},
+                                                                 {"Keep L/R", &view().keepLRToggle()},
+                                                                 {"LFE mode", &view().lfeModeBox()}};
+    frame();
+    for (const auto& [name, control] : controls)
+        EXPECT_EQ (picturePaints (*control), 1) << name;
+
+    for (int tick = 0; tick < 3; ++tick)
+        frame();
+    for (const auto& [name, control] : controls)
+        EXPECT_EQ (picturePaints (*control), 1) << name << " was painted again with the panner";
+
+    view().metersToggle().triggerClick();
+    runMessageLoop();
+    frame();
+    EXPECT_EQ (picturePaints (view().metersToggle()), 2);
+    EXPECT_EQ (picturePaints (view().goniometerToggle()), 1);
 }

@@ -4,31 +4,17 @@
 
 namespace HostedPlugin
 {
-juce::File bundle()
-{
-    // The module sits in <bundle>/Contents/<architecture>/.
-    return binary().getParentDirectory().getParentDirectory().getParentDirectory();
-}
-
-juce::File binary()
-{
-    return juce::File (VANTOR_VST3_BINARY);
-}
-
 juce::PluginDescription describe()
 {
-    juce::VST3PluginFormat format;
-    juce::OwnedArray<juce::PluginDescription> types;
-    format.findAllTypesForFile (types, bundle().getFullPathName());
+    const auto types = describeAll();
     EXPECT_EQ (types.size(), 1) << "cannot load " << bundle().getFullPathName();
     return types.isEmpty() ? juce::PluginDescription() : *types[0];
 }
 
 std::unique_ptr<juce::AudioPluginInstance> create (double sampleRate, int blockSize)
 {
-    juce::VST3PluginFormat format;
     juce::String error;
-    auto instance = format.createInstanceFromDescription (describe(), sampleRate, blockSize, error);
+    auto instance = load (bundle(), sampleRate, blockSize, error);
     EXPECT_NE (instance, nullptr) << error;
     return instance;
 }

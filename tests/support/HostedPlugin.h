@@ -1,18 +1,15 @@
 #pragma once
 
+#include "HostedPluginLoading.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
 
-// Loads the built VST3 bundle through JUCE's own VST3 hosting, as a DAW would.
+// The built VST3 bundle in a host, for the tests: what does not load fails the
+// calling test.
 namespace HostedPlugin
 {
-// The folder of the built "Vantor Upmix.vst3" bundle.
-juce::File bundle();
-
-// The plug-in's shared library inside the bundle.
-juce::File binary();
-
 // The one plug-in type the bundle describes; fails the calling test when the
 // bundle does not load.
 juce::PluginDescription describe();

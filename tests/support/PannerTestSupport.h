@@ -53,6 +53,13 @@ inline double distanceForLevel (double levelDb)
     return PannerComponent::levelToRadius (levelDb) * 180.0;
 }
 
+// Where a speaker is drawn (its centre).
+inline juce::Point<float> pointOfSpeaker (const PannerComponent& panner, const char* speakerName)
+{
+    const auto place = panner.speakerPosition (panner.findSpeakerIndex (speakerName));
+    return {place.x, place.y};
+}
+
 inline double levelOf (const PannerComponent& panner, const char* speakerName)
 {
     return panner.getSpeakers()[(size_t) panner.findSpeakerIndex (speakerName)].level;
@@ -94,7 +101,6 @@ struct PannerFixture : ::testing::Test
 
     juce::Point<float> speakerPoint (const char* name) const
     {
-        const auto place = panner.speakerPosition (panner.findSpeakerIndex (name));
-        return {place.x, place.y};
+        return pointOfSpeaker (panner, name);
     }
 };
