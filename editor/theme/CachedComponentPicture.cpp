@@ -15,11 +15,19 @@ void CachedComponentPicture::paint (juce::Graphics& g)
         picture.invalidate();
     }
 
+    // The component's own opacity applies to the picture as it would to its painting.
+    const auto alpha = owner.getAlpha();
+    if (alpha < 1.0f)
+        g.beginTransparencyLayer (alpha);
+
     picture.draw (
         g,
         owner.getLocalBounds(),
         [this] (juce::Graphics& pictureGraphics) { owner.paintEntireComponent (pictureGraphics, true); },
         pixelOriginOf (owner, g));
+
+    if (alpha < 1.0f)
+        g.endTransparencyLayer();
 }
 
 bool CachedComponentPicture::invalidateAll()

@@ -61,8 +61,10 @@ void CachedPicture::draw (juce::Graphics& g,
         ++paintCount;
     }
 
-    // One image pixel per physical pixel: a plain copy, no resampling.
+    // One image pixel per physical pixel: a plain copy, no resampling, and
+    // at full opacity whatever colour the context was last given.
     const juce::Graphics::ScopedSaveState savedState (g);
+    g.setOpacity (1.0f);
     g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
     g.drawImageTransformed (
         image, juce::AffineTransform::translation (pixelArea.getPosition().toFloat() - fraction).scaled (1.0f / scale));

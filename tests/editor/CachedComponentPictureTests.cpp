@@ -70,6 +70,20 @@ TEST (CachedComponentPicture, LooksAsTheComponentPaintingItself)
     }
 }
 
+TEST (CachedComponentPicture, DrawsAtTheComponentsOpacity)
+{
+    ToggleInWindow direct, cached;
+    cached.toggle.setCachedComponentImage (new CachedComponentPicture (cached.toggle));
+    for (auto* window : {&direct, &cached})
+        window->toggle.setAlpha (0.4f);
+
+    const auto expected = direct.render();
+    const auto image = cached.render();
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            ASSERT_TRUE (render_test::near (image.getPixelAt (x, y), expected.getPixelAt (x, y), 3)) << x << ", " << y;
+}
+
 TEST (CachedComponentPicture, IsPaintedAgainOnlyWhenTheComponentChanges)
 {
     ToggleInWindow window;
