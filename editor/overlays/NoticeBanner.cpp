@@ -79,7 +79,11 @@ juce::Rectangle<float> NoticeBanner::pillBounds() const
 
 void NoticeBanner::paint (juce::Graphics& g)
 {
-    picture.draw (g, getLocalBounds(), [this] (juce::Graphics& pictureGraphics) { paintPill (pictureGraphics); });
+    picture.draw (
+        g,
+        getLocalBounds(),
+        [this] (juce::Graphics& pictureGraphics) { paintPill (pictureGraphics); },
+        pixelOriginOf (*this, g));
 }
 
 void NoticeBanner::paintPill (juce::Graphics& g) const
