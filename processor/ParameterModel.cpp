@@ -1,7 +1,6 @@
 #include "ParameterModel.h"
 
 #include "ParameterIds.h"
-#include "PluginProcessor.h"
 #include "SilenceFloor.h"
 
 #include <algorithm>
@@ -22,16 +21,6 @@ const std::array<const char*, numSources> sourceWeightIds{ParameterIds::weightLR
 
 const std::array<int, numSources> sourcePairIndex{0, -1, 1, 2, 3, 4};
 
-namespace
-{
-// The angle of a source index's group for the tilt, from effective positions.
-float sourceAngle (int sourceIndex, const std::array<float, numPairs>& positions)
-{
-    const auto pair = sourcePairIndex[(size_t) sourceIndex];
-    return pair < 0 ? 0.0f : positions[(size_t) pair] * 180.0f;
-}
-} // namespace
-
 std::array<float, numPairs> positionsOf (const PairValues& values)
 {
     return {values.corrLR, values.corrLsRs, values.corrLrsRrs, values.corrLtfRtf, values.corrLtbRtb};
@@ -45,6 +34,12 @@ std::array<float, numSources> weightsOf (const PairValues& values)
             values.weightLrsRrs,
             values.weightLtfRtf,
             values.weightLtbRtb};
+}
+
+float sourceAngle (int sourceIndex, const std::array<float, numPairs>& positions)
+{
+    const auto pair = sourcePairIndex[(size_t) sourceIndex];
+    return pair < 0 ? 0.0f : positions[(size_t) pair] * 180.0f;
 }
 
 float tiltOffsetDb (float tilt, float angleDegrees)
@@ -89,63 +84,4 @@ PairValues applySpreadAndTilt (const PairValues& base, float spreadDegrees, floa
     effective.weightLtfRtf = weight (base.weightLtfRtf, 4);
     effective.weightLtbRtb = weight (base.weightLtbRtb, 5);
     return effective;
-}
-
-template <typename Processor, typename Read>
-PairValues SimpleGainAudioProcessor::effectiveValuesOf (Processor& processor, Read read)
-{
-    PairValues base;
-    base.corrLR = read (processor.correlLRParam);
-    base.corrLsRs = read (processor.correlLsRsParam);
-    base.corrLrsRrs = read (processor.correlLrsRrsParam);
-    base.corrLtfRtf = read (processor.correlLtfRtfParam);
-    base.corrLtbRtb = read (processor.correlLtbRtbParam);
-    base.weightLR = read (processor.weightLRParam);
-    base.weightC = read (processor.weightCParam);
-    base.weightLsRs = read (processor.weightLsRsParam);
-    base.weightLrsRrs = read (processor.weightLrsRrsParam);
-    base.weightLtfRtf = read (processor.weightLtfRtfParam);
-    base.weightLtbRtb = read (processor.weightLtbRtbParam);
-    const auto spread = read (processor.spreadParam);
-    const auto tilt = read (processor.tiltParam);
-    return applySpreadAndTilt (base, spread, tilt);
-}
-
-PairValues SimpleGainAudioProcessor::computeEffectiveValues() const
-{
-    return effectiveValuesOf (*this, [] (const ParameterValue& value) { return value.load(); });
-}
-
-PairValues SimpleGainAudioProcessor::effectiveValuesForBlock()
-{
-    return effectiveValuesOf (*this, [] (ParameterValue& value) { return value.loadFinite(); });
-}
-
-void SimpleGainAudioProcessor::setSourceAngle (int pairIndex, float position)
-{
-    if (pairIndex < 0 || pairIndex >= numPairs)
-        return;
-
-    const auto base = shiftPosition (std::clamp (position, 0.0f, 1.0f), -spreadParam.load());
-    setParameterByIdNotifyingHost (pairCorrelIds[(size_t) pairIndex], base);
-}
-
-void SimpleGainAudioProcessor::setSourceLevel (int sourceIndex, float level)
-{
-    if (sourceIndex < 0 || sourceIndex >= numSources)
-        return;
-
-    const auto target = std::clamp (level, 0.0f, 1.0f) * -silenceFloorDb + silenceFloorDb;
-    const auto angle = sourceAngle (sourceIndex, positionsOf (computeEffectiveValues()));
-    const auto base = offsetWeight (target, -tiltOffsetDb (tiltParam.load(), angle));
-    setParameterByIdNotifyingHost (sourceWeightIds[(size_t) sourceIndex], base);
-}
-
-void SimpleGainAudioProcessor::setParameterByIdNotifyingHost (const juce::String& parameterId, float value)
-{
-    auto* parameter = parameters.getParameter (parameterId);
-    if (parameter == nullptr || std::isnan (value))
-        return;
-
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
 }

@@ -32,6 +32,10 @@ extern const std::array<const char*, numSources> sourceWeightIds;
 // and counts as angle 0.
 extern const std::array<int, numSources> sourcePairIndex;
 
+// The angle in degrees of a source index's group, from the five effective
+// positions: the angle of its pair, or 0 for the centre.
+float sourceAngle (int sourceIndex, const std::array<float, numPairs>& positions);
+
 // The five positions in pair index order, and the six weights in source index order.
 std::array<float, numPairs> positionsOf (const PairValues&);
 std::array<float, numSources> weightsOf (const PairValues&);
