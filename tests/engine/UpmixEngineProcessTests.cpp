@@ -398,7 +398,7 @@ TEST (UpmixEngineProcess, EmptyBlockUpdatesTheCutoffAndWritesNothing)
         EXPECT_EQ (channel[0], EngineOutputs::sentinel);
 }
 
-TEST (UpmixEngineProcess, RecordComparisonIsFieldByField)
+TEST (UpmixEngineProcess, RecordComparisonTakesMinusZeroAsZeroAndNaNAsChanged)
 {
     const UpmixParams record = parameterDefaultRecord();
     EXPECT_EQ (record, parameterDefaultRecord());
@@ -410,15 +410,30 @@ TEST (UpmixEngineProcess, RecordComparisonIsFieldByField)
     UpmixParams notANumber = record;
     notANumber.ambiance = std::nanf ("");
     EXPECT_NE (notANumber, notANumber);
+}
 
-    UpmixParams other = record;
-    other.lfeFreqHz = 81.0f;
-    EXPECT_NE (other, record);
-    other = record;
-    other.keepLR = false;
-    EXPECT_NE (other, record);
-    other = record;
-    other.layoutKind = Layout712;
-    EXPECT_NE (other, record);
+// A field that the comparison leaves out would make setParameters ignore a
+// change to it: each field in turn moves by the smallest step it can take.
+TEST (UpmixEngineProcess, RecordComparisonSeesAChangeToEveryField)
+{
+    UpmixParams record = parameterDefaultRecord();
+    record.weightLR = -3.0f; // every float away from 0, so that its next float up is a normal number
+
+    for (const auto& field : upmixParamsFields())
+    {
+        SCOPED_TRACE (field.name);
+        UpmixParams changed = record;
+        field.nudge (changed);
+        ASSERT_NE (field.read (changed), field.read (record));
+
+        EXPECT_FALSE (changed == record);
+        EXPECT_FALSE (record == changed);
+        EXPECT_TRUE (changed != record);
+
+        UpmixEngine engine;
+        settle (engine, record);
+        engine.setParameters (changed, false);
+        EXPECT_EQ (field.read (engine.getParameters()), field.read (changed)) << "the change was ignored";
+    }
 }
 } // namespace

@@ -3,8 +3,12 @@
 #include "UpmixEngine.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 // The record the processor builds from a fresh instance's parameters (divergence
@@ -31,6 +35,80 @@ inline UpmixParams parameterDefaultRecord()
     p.lfeFreqHz = 80.0f;
     p.lfeGainDb = -10.0f;
     return p;
+}
+
+// One field of the engine's parameter record, for tables that go through every
+// field: its name, its value, and the smallest change that makes it another
+// value (the next float up, the other truth value, or another layout or mode).
+struct RecordField
+{
+    const char* name = nullptr;
+    std::function<double (const UpmixParams&)> read;
+    std::function<void (UpmixParams&)> nudge;
+};
+
+template <typename Value> RecordField recordField (const char* name, Value UpmixParams::*member)
+{
+    return {name,
+            [member] (const UpmixParams& record) { return static_cast<double> (record.*member); },
+            [member] (UpmixParams& record)
+            {
+                auto& value = record.*member;
+                if constexpr (std::is_same_v<Value, bool>)
+                    value = !value;
+                else if constexpr (std::is_integral_v<Value>)
+                    value = value == 0 ? 1 : 0;
+                else
+                    value = std::nextafter (value, std::numeric_limits<Value>::infinity());
+            }};
+}
+
+constexpr std::size_t numRecordFields = 18;
+
+// Every field of UpmixParams, in declaration order.
+inline const std::array<RecordField, numRecordFields>& upmixParamsFields()
+{
+    // Stops compiling when the record gains or loses a field, so that this
+    // list cannot fall behind it.
+    [[maybe_unused]] const auto& [layoutKind,
+                                  corrLR,
+                                  weightLR,
+                                  weightC,
+                                  corrLsRs,
+                                  weightLsRs,
+                                  corrLrsRrs,
+                                  weightLrsRrs,
+                                  corrLtfRtf,
+                                  weightLtfRtf,
+                                  corrLtbRtb,
+                                  weightLtbRtb,
+                                  ambiance,
+                                  heightLevelDb,
+                                  keepLR,
+                                  lfeMode,
+                                  lfeFreqHz,
+                                  lfeGainDb] = UpmixParams{};
+
+    static const std::array<RecordField, numRecordFields> fields{
+        recordField ("layoutKind", &UpmixParams::layoutKind),
+        recordField ("corrLR", &UpmixParams::corrLR),
+        recordField ("weightLR", &UpmixParams::weightLR),
+        recordField ("weightC", &UpmixParams::weightC),
+        recordField ("corrLsRs", &UpmixParams::corrLsRs),
+        recordField ("weightLsRs", &UpmixParams::weightLsRs),
+        recordField ("corrLrsRrs", &UpmixParams::corrLrsRrs),
+        recordField ("weightLrsRrs", &UpmixParams::weightLrsRrs),
+        recordField ("corrLtfRtf", &UpmixParams::corrLtfRtf),
+        recordField ("weightLtfRtf", &UpmixParams::weightLtfRtf),
+        recordField ("corrLtbRtb", &UpmixParams::corrLtbRtb),
+        recordField ("weightLtbRtb", &UpmixParams::weightLtbRtb),
+        recordField ("ambiance", &UpmixParams::ambiance),
+        recordField ("heightLevelDb", &UpmixParams::heightLevelDb),
+        recordField ("keepLR", &UpmixParams::keepLR),
+        recordField ("lfeMode", &UpmixParams::lfeMode),
+        recordField ("lfeFreqHz", &UpmixParams::lfeFreqHz),
+        recordField ("lfeGainDb", &UpmixParams::lfeGainDb)};
+    return fields;
 }
 
 // Reproducible white noise in -1..1.
