@@ -1,5 +1,6 @@
 #include "ProcessorInspector.h"
 #include "ProcessorTestHelpers.h"
+#include "UpmixEngineTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -358,32 +359,70 @@ TEST (BlockProcessing, ChannelCountChangeBetweenBlocksRebuildsTheMaps)
     EXPECT_GT (buffer.getMagnitude (0, 0, 256), 0.0f);
 }
 
-TEST (BlockProcessing, EngineRecordCarriesTheEffectiveAndPlainValues)
+// The engine's record field by field, against the rules worked out in the
+// test from the parameter values. In the first case each parameter has a value
+// of its own and every field comes out unlike every other field and unlike its
+// default, so that a field filled from the wrong parameter, two fields swapped
+// or a field left at its default all show.
+TEST (BlockProcessing, EngineRecordFillsEveryFieldFromItsOwnParameters)
 {
-    SimpleGainAudioProcessor processor;
-    setParameter (processor, id::spread, 45.0f);
-    setParameter (processor, id::tilt, 1.0f);
-    setParameter (processor, id::keepLR, 0.0f);
-    setParameter (processor, id::lfeMode, 2.0f);
-    setParameter (processor, id::lfeFreq, 120.0f);
-    setParameter (processor, id::lfeGain, -3.0f);
-    setParameter (processor, id::ambiance, 0.25f);
-    setParameter (processor, id::heightLevel, -12.0f);
+    struct Case
+    {
+        const char* what;
+        Set output;
+        OutputLayoutKind layout;
+        std::vector<std::pair<const char*, float>> settings;
+        bool everyFieldDistinct;
+    };
+    const Case cases[] = {
+        {"every field a value of its own",
+         Set::create5point1(),
+         Layout51,
+         {{id::spread, 10.0f},       {id::tilt, 0.3f},           {id::keepLR, 1.0f},        {id::correlLR, 0.2f},
+          {id::weightLR, -5.0f},     {id::weightC, -9.0f},       {id::correlLsRs, 0.45f},   {id::weightLsRs, -14.0f},
+          {id::correlLrsRrs, 0.7f},  {id::weightLrsRrs, -22.0f}, {id::heightLevel, -12.0f}, {id::ambiance, 0.4f},
+          {id::correlLtfRtf, 0.32f}, {id::weightLtfRtf, -27.0f}, {id::correlLtbRtb, 0.6f},  {id::weightLtbRtb, -33.0f},
+          {id::lfeFreq, 95.0f},      {id::lfeGain, -4.0f},       {id::lfeMode, 2.0f},       {id::outGain, -2.0f}},
+         true},
+        {"positions and weights held at the ends of their ranges, keep off",
+         Set::create7point1point2(),
+         Layout712,
+         {{id::spread, -40.0f},
+          {id::tilt, -1.0f},
+          {id::keepLR, 0.0f},
+          {id::correlLR, 0.1f},       // below 0 degrees: held at 0
+          {id::weightLR, -50.0f},     // +24 dB at the front
+          {id::weightC, -2.0f},       // +24 dB held at 0
+          {id::correlLrsRrs, 1.0f},   // 140 degrees
+          {id::weightLrsRrs, -69.0f}, // down by 13.3 dB, held at -70
+          {id::weightLtbRtb, -70.0f}, // silent at any tilt
+          {id::lfeMode, 1.0f}},
+         false},
+        {"defaults", Set::create7point1point4(), Layout714, {}, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        SimpleGainAudioProcessor processor;
+        ASSERT_TRUE (processor.setBusesLayout (layoutOf (Set::stereo(), c.output)));
+        for (const auto& [parameterId, value] : c.settings)
+            setParameter (processor, parameterId, value);
+        processor.prepareToPlay (48000.0, 64);
 
-    const auto record = processor.buildEngineParams();
-    const auto effective = processor.computeEffectiveValues();
-    EXPECT_EQ (record.corrLR, effective.corrLR);
-    EXPECT_EQ (record.corrLtbRtb, effective.corrLtbRtb);
-    EXPECT_EQ (record.weightC, effective.weightC);
-    EXPECT_EQ (record.weightLtfRtf, effective.weightLtfRtf);
-    EXPECT_NEAR (record.weightC, -8.0f - 24.0f, 1e-4f);
-    EXPECT_FALSE (record.keepLR);
-    EXPECT_EQ (record.lfeMode, 2);
-    EXPECT_NEAR (record.lfeFreqHz, 120.0f, 1e-4f);
-    EXPECT_NEAR (record.lfeGainDb, -3.0f, 1e-4f);
-    EXPECT_NEAR (record.ambiance, 0.25f, 1e-6f);
-    EXPECT_NEAR (record.heightLevelDb, -12.0f, 1e-4f);
+        const auto expected = expectedEngineRecord (allParameterValues (processor), c.layout);
+        const auto& fields = upmixParamsFields();
+        if (c.everyFieldDistinct)
+            for (size_t i = 0; i < fields.size(); ++i)
+            {
+                ASSERT_GT (std::abs (fields[i].read (expected) - fields[i].read (UpmixParams{})), 1.0e-3)
+                    << fields[i].name << " would not show being left at its default";
+                for (size_t j = i + 1; j < fields.size(); ++j)
+                    ASSERT_GT (std::abs (fields[i].read (expected) - fields[j].read (expected)), 1.0e-3)
+                        << fields[i].name << " and " << fields[j].name << " would not show being swapped";
+            }
 
-    setParameter (processor, id::keepLR, 1.0f);
-    EXPECT_TRUE (processor.buildEngineParams().keepLR);
+        const auto record = processor.buildEngineParams();
+        for (const auto& field : fields)
+            EXPECT_NEAR (field.read (record), field.read (expected), 1.0e-5) << field.name;
+    }
 }
