@@ -1,7 +1,6 @@
 #include "HostedPlugin.h"
 #include "HostedRender.h"
 #include "ParameterIds.h"
-#include "ProcessorInspector.h"
 #include "ProcessorTestHelpers.h"
 #include "UpmixEngine.h"
 
@@ -34,21 +33,14 @@ juce::AudioBuffer<float> renderBlock (juce::AudioProcessor& plugin, int numChann
 }
 
 // The engine's twelve outputs for the same input, run directly: started as
-// the processor starts it, with the record an in-process processor builds for
-// the same layout and settings.
+// the processor starts it, with the record that the rules give for the layout
+// and the settings.
 class ReferenceEngine
 {
 public:
-    ReferenceEngine (const Set& output, const Settings& settings)
+    ReferenceEngine (OutputLayoutKind layout, const Settings& settings) :
+        record (ProcessorTest::expectedEngineRecord (HostedRender::realValues (settings), layout))
     {
-        auto processor = makeProcessorFor (juce::AudioProcessor::wrapperType_VST3);
-        processor->setBusesLayout (layoutOf (Set::stereo(), output));
-        for (const auto& [parameterId, value] : normalised (settings))
-            processor->parameters.getParameter (parameterId)->setValueNotifyingHost (value);
-        processor->prepareToPlay (sampleRate, blockSize);
-        record = processor->buildEngineParams();
-        map = ProcessorInspector::outputMap (*processor);
-
         engine.prepare (sampleRate);
         engine.setParameters (record, true);
     }
@@ -67,8 +59,6 @@ public:
         return outputs;
     }
 
-    std::array<std::int32_t, numOutputSlots> map{};
-
 private:
     UpmixEngine engine;
     UpmixParams record;
@@ -81,21 +71,21 @@ TEST (HostRender, EachEngineOutputLandsOnTheHostChannelOfTheChannelMap)
     struct Case
     {
         Set output;
+        OutputLayoutKind layout;
         Map expectedMap;
     };
     const Case cases[] = {
-        {Set::create7point1point4(), {0, 1, 2, 3, 10, 11, 4, 5, 6, 7, 8, 9}},
-        {Set::create7point1point2(), {0, 1, 2, 3, 6, 7, 4, 5, 8, 9, -1, -1}},
-        {Set::create7point1(), {0, 1, 2, 3, 6, 7, 4, 5, -1, -1, -1, -1}},
-        {Set::create5point1(), {0, 1, 2, 3, 4, 5, -1, -1, -1, -1, -1, -1}},
+        {Set::create7point1point4(), Layout714, {0, 1, 2, 3, 10, 11, 4, 5, 6, 7, 8, 9}},
+        {Set::create7point1point2(), Layout712, {0, 1, 2, 3, 6, 7, 4, 5, 8, 9, -1, -1}},
+        {Set::create7point1(), Layout71, {0, 1, 2, 3, 6, 7, 4, 5, -1, -1, -1, -1}},
+        {Set::create5point1(), Layout51, {0, 1, 2, 3, 4, 5, -1, -1, -1, -1, -1, -1}},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.output.getDescription().toStdString());
         auto plugin = prepareHosted (c.output, everySlotAudible);
         ASSERT_NE (plugin, nullptr);
-        ReferenceEngine reference (c.output, everySlotAudible);
-        ASSERT_EQ (reference.map, c.expectedMap);
+        ReferenceEngine reference (c.layout, everySlotAudible);
 
         for (int block = 0; block < 4; ++block)
         {

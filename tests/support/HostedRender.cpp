@@ -3,6 +3,7 @@
 #include "HostedPlugin.h"
 #include "ParameterIds.h"
 #include "PluginProcessor.h"
+#include "ProcessorTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,14 @@ std::map<juce::String, float> normalised (const Settings& settings)
     for (const auto& [parameterId, value] : settings)
         values[parameterId] = ranges.parameters.getParameter (parameterId)->convertTo0to1 (value);
     return values;
+}
+
+std::array<float, ParameterIds::count> realValues (const Settings& settings)
+{
+    SimpleGainAudioProcessor processor;
+    for (const auto& [parameterId, value] : normalised (settings))
+        processor.parameters.getParameter (parameterId)->setValueNotifyingHost (value);
+    return ProcessorTest::allParameterValues (processor);
 }
 
 std::unique_ptr<juce::AudioPluginInstance> prepareHosted (const juce::AudioChannelSet& output, const Settings& settings)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ParameterIds.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -18,6 +21,11 @@ extern const Settings everySlotAudible;
 
 // Real values turned into 0..1 by the plug-in's own parameter ranges.
 std::map<juce::String, float> normalised (const Settings&);
+
+// The real value of every parameter, in host order, once the settings have
+// gone through their 0..1 values as they go to the hosted plug-in; the others
+// at their defaults.
+std::array<float, ParameterIds::count> realValues (const Settings&);
 
 // A new hosted instance on a stereo-in layout with the settings applied, prepared
 // for playing at sampleRate in blocks of blockSize; fails the calling test when
