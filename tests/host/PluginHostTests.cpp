@@ -1,8 +1,10 @@
 #include "HostedPlugin.h"
+#include "HostedRender.h"
 #include "ParameterIds.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 using HostedPlugin::layoutOf;
@@ -130,34 +132,47 @@ TEST (PluginHost, AcceptsAndRefusesLayoutsAsTheProcessorDoes)
         EXPECT_EQ (plugin->checkBusesLayoutSupported (layoutOf (c.input, c.output)), c.accepted) << c.what;
 }
 
-TEST (PluginHost, ProcessesABlockIntoEveryOutputChannel)
+// In settings where every engine output carries signal, every channel of
+// each layout carries some, finite and bounded, and nothing the host left in
+// the buffer survives a block.
+TEST (PluginHost, ProcessesBlocksIntoEveryOutputChannel)
 {
-    auto plugin = HostedPlugin::create();
-    ASSERT_NE (plugin, nullptr);
-    ASSERT_TRUE (plugin->setBusesLayout (layoutOf (Set::stereo(), Set::create7point1point4())));
-    plugin->prepareToPlay (48000.0, 512);
-
-    juce::AudioBuffer<float> buffer (12, 512);
-    buffer.clear();
-    for (int i = 0; i < 512; ++i)
+    for (const auto& output :
+         {Set::create7point1point4(), Set::create7point1point2(), Set::create7point1(), Set::create5point1()})
     {
-        buffer.setSample (0, i, 0.5f * std::sin (0.05f * (float) i));
-        buffer.setSample (1, i, 0.5f * std::cos (0.03f * (float) i));
-    }
-    // Leftover values in the outputs must not survive the block.
-    for (int channel = 2; channel < 12; ++channel)
-        juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), 1.0e15f, 512);
+        SCOPED_TRACE (output.getDescription().toStdString());
+        auto plugin = HostedRender::prepareHosted (output, HostedRender::everySlotAudible);
+        ASSERT_NE (plugin, nullptr);
 
-    juce::MidiBuffer midi;
-    plugin->processBlock (buffer, midi);
-
-    for (int channel = 0; channel < 12; ++channel)
-        for (int i = 0; i < 512; ++i)
+        const auto numChannels = output.size();
+        const auto numSamples = HostedRender::blockSize;
+        juce::AudioBuffer<float> buffer (numChannels, numSamples);
+        juce::MidiBuffer midi;
+        for (int block = 0; block < 4; ++block)
         {
-            const auto sample = buffer.getSample (channel, i);
-            ASSERT_TRUE (std::isfinite (sample) && std::abs (sample) <= 4.0f)
-                << "channel " << channel << " sample " << i;
-        }
+            for (int i = 0; i < numSamples; ++i)
+            {
+                const auto t = (float) (block * numSamples + i);
+                buffer.setSample (0, i, 0.5f * std::sin (0.05f * t));
+                buffer.setSample (1, i, 0.5f * std::cos (0.03f * t));
+            }
+            for (int channel = 2; channel < numChannels; ++channel)
+                juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), 1.0e15f, numSamples);
 
-    plugin->releaseResources();
+            plugin->processBlock (buffer, midi);
+
+            for (int channel = 0; channel < numChannels; ++channel)
+            {
+                for (int i = 0; i < numSamples; ++i)
+                {
+                    const auto sample = buffer.getSample (channel, i);
+                    ASSERT_TRUE (std::isfinite (sample) && std::abs (sample) <= 4.0f)
+                        << "channel " << channel << ", block " << block << ", sample " << i;
+                }
+                EXPECT_GT (buffer.getMagnitude (channel, 0, numSamples), 1.0e-3f)
+                    << "channel " << channel << ", block " << block << " carries no signal";
+            }
+        }
+        plugin->releaseResources();
+    }
 }
