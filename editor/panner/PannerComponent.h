@@ -61,7 +61,9 @@ public:
     // backdropChanged draws the layer afresh.
     //
     // A frame that looks as the one before it is copied from a picture of it,
-    // so that a panner at rest costs one copy a frame. While meters and dots
+    // and a repaint of the whole panner that would show the frame already on
+    // the screen is let go (RepaintOnChange), so that a panner at rest costs
+    // nothing on its frames. While meters and dots
     // move, the legend lies in a copy of the static layer that is drawn afresh
     // only when a level, an angle or the highlight changes.
     void setBackdrop (std::function<void (juce::Graphics&)> paintBackdrop);
@@ -160,6 +162,11 @@ private:
     CachedPicture baseLayer;       // the static layer with the legend
     CachedPicture framePicture;
     PannerFrameLook lastFrameLook;
+    // What the last repaint of the whole panner that went through asked for.
+    PannerFrameLook repaintedLook;
+    bool repaintedWarns = false;
+    juce::Rectangle<int> repaintedBounds;
+    bool layersRedrawn = true; // backdropChanged has drawn the layers afresh since
 
     bool isValidSpeaker (int index) const;
     bool isValidPair (int index) const;
@@ -181,6 +188,9 @@ private:
     bool selectedIsMuted() const;
     bool sourceDotsShown() const;
     PannerFrameLook currentFrameLook() const;
+    // Whether a repaint of the whole panner now would show anything but what
+    // the last one that went through showed; remembers what it answered for.
+    bool frameChangedSinceLastRepaint();
     void paintFrame (juce::Graphics& g);
     bool legendIsInBaseLayer() const;
     void drawBaseLayer (juce::Graphics& g);

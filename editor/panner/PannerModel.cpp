@@ -1,4 +1,5 @@
 #include "PannerComponent.h"
+#include "theme/RepaintOnChange.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,7 @@ constexpr int sourceDotsPerRead = 32;
 
 PannerComponent::PannerComponent()
 {
+    setCachedComponentImage (new RepaintOnChange (*this, [this] { return frameChangedSinceLastRepaint(); }));
     startTimer (timerIntervalMs);
     buildDefaultLayout();
 }

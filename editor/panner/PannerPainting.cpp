@@ -104,7 +104,24 @@ void PannerComponent::backdropChanged()
 {
     for (auto* picture : {&staticLayer, &baseLayer, &framePicture})
         picture->invalidate();
+    layersRedrawn = true;
     repaint();
+}
+
+bool PannerComponent::frameChangedSinceLastRepaint()
+{
+    // Fading dots change every frame. Anything else that a frame shows is in
+    // its look, the mute zone's warning, the size and the layers.
+    auto look = currentFrameLook();
+    const auto warns = selectedIsMuted();
+    const auto redrawn = std::exchange (layersRedrawn, false);
+    const auto changed = redrawn || look.sourceDotsShown || !(look == repaintedLook) || warns != repaintedWarns ||
+                         getLocalBounds() != repaintedBounds;
+
+    repaintedLook = std::move (look);
+    repaintedWarns = warns;
+    repaintedBounds = getLocalBounds();
+    return changed;
 }
 
 bool PannerComponent::selectedIsMuted() const

@@ -1,0 +1,34 @@
+#include "RepaintOnChange.h"
+
+#include <utility>
+
+RepaintOnChange::RepaintOnChange (juce::Component& componentToPaint, std::function<bool()> frameChangedSinceLastAsked) :
+    owner (componentToPaint), frameChanged (std::move (frameChangedSinceLastAsked))
+{
+}
+
+void RepaintOnChange::paint (juce::Graphics& g)
+{
+    owner.paintEntireComponent (g, false);
+}
+
+bool RepaintOnChange::invalidateAll()
+{
+    // A component that is not on the screen, or has just come onto it or onto
+    // another window, shows nothing of its own yet there.
+    const auto* peer = owner.isShowing() ? owner.getPeer() : nullptr;
+    const auto peerId = peer != nullptr ? peer->getUniqueID() : 0u;
+    const auto newlyShown = peerId == 0u || peerId != std::exchange (shownOnPeer, peerId);
+
+    const auto changed = frameChanged();
+    return newlyShown || changed;
+}
+
+bool RepaintOnChange::invalidate (const juce::Rectangle<int>&)
+{
+    return true;
+}
+
+void RepaintOnChange::releaseResources()
+{
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+// Lets a component's repaint of its whole area through only when what it
+// would show has changed since the last one that went through, so that a
+// component that asks for a repaint on every frame costs nothing while it
+// looks the same. frameChanged answers that and remembers the look it was
+// asked about. A repaint of part of the component, or of one that is not on
+// the screen or has just come onto it, always goes through; painting is the
+// component's own, with its children.
+class RepaintOnChange : public juce::CachedComponentImage
+{
+public:
+    RepaintOnChange (juce::Component& componentToPaint, std::function<bool()> frameChangedSinceLastAsked);
+
+    void paint (juce::Graphics& g) override;
+    bool invalidateAll() override;
+    bool invalidate (const juce::Rectangle<int>& area) override;
+    void releaseResources() override;
+
+private:
+    juce::Component& owner;
+    std::function<bool()> frameChanged;
+    juce::uint32 shownOnPeer = 0; // the window it was last repainted on, 0 when off the screen
+};
