@@ -61,8 +61,8 @@ public:
     // backdropChanged draws the layer afresh.
     //
     // A frame that looks as the one before it is copied from a picture of it,
-    // and a repaint of the whole panner that would show the frame already on
-    // the screen is let go (RepaintOnChange), so that a panner at rest costs
+    // and a repaint of the whole panner reaches the window only where the
+    // frame would change (RepaintOnChange), so that a panner at rest costs
     // nothing on its frames. While meters and dots
     // move, the legend lies in a copy of the static layer that is drawn afresh
     // only when a level, an angle or the highlight changes.
@@ -188,9 +188,10 @@ private:
     bool selectedIsMuted() const;
     bool sourceDotsShown() const;
     PannerFrameLook currentFrameLook() const;
-    // Whether a repaint of the whole panner now would show anything but what
-    // the last one that went through showed; remembers what it answered for.
-    bool frameChangedSinceLastRepaint();
+    // Where a repaint of the whole panner now would show anything but what the
+    // last one that went through showed (all of it, the part around the
+    // centre, or nothing); remembers what it answered for.
+    juce::Rectangle<int> areaChangedSinceLastRepaint();
     void paintFrame (juce::Graphics& g);
     bool legendIsInBaseLayer() const;
     void drawBaseLayer (juce::Graphics& g);

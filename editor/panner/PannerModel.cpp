@@ -19,7 +19,7 @@ constexpr int sourceDotsPerRead = 32;
 
 PannerComponent::PannerComponent()
 {
-    setCachedComponentImage (new RepaintOnChange (*this, [this] { return frameChangedSinceLastRepaint(); }));
+    setCachedComponentImage (new RepaintOnChange (*this, [this] { return areaChangedSinceLastRepaint(); }));
     startTimer (timerIntervalMs);
     buildDefaultLayout();
 }

@@ -108,20 +108,33 @@ void PannerComponent::backdropChanged()
     repaint();
 }
 
-bool PannerComponent::frameChangedSinceLastRepaint()
+juce::Rectangle<int> PannerComponent::areaChangedSinceLastRepaint()
 {
-    // Fading dots change every frame. Anything else that a frame shows is in
-    // its look, the mute zone's warning, the size and the layers.
+    // Anything that a frame shows is in its look, the mute zone's warning, the
+    // size and the layers. Meters and fading dots, which change on every frame
+    // while audio plays, draw only within the speakers' reach of the centre.
     auto look = currentFrameLook();
     const auto warns = selectedIsMuted();
     const auto redrawn = std::exchange (layersRedrawn, false);
-    const auto changed = redrawn || look.sourceDotsShown || !(look == repaintedLook) || warns != repaintedWarns ||
-                         getLocalBounds() != repaintedBounds;
+    const auto wholeFrameChanged = redrawn || !(look.model == repaintedLook.model) || warns != repaintedWarns ||
+                                   getLocalBounds() != repaintedBounds;
+    const auto movingPartsChanged = look.sourceDotsShown || !(look == repaintedLook);
 
     repaintedLook = std::move (look);
     repaintedWarns = warns;
     repaintedBounds = getLocalBounds();
-    return changed;
+
+    if (wholeFrameChanged)
+        return getLocalBounds();
+
+    if (!movingPartsChanged)
+        return {};
+
+    const auto centre = pannerCentre();
+    return juce::Rectangle<float> (
+               centre.x - speakerReach, centre.y - speakerReach, 2.0f * speakerReach, 2.0f * speakerReach)
+        .getSmallestIntegerContainer()
+        .getIntersection (getLocalBounds());
 }
 
 bool PannerComponent::selectedIsMuted() const

@@ -2,8 +2,10 @@
 
 #include <utility>
 
-RepaintOnChange::RepaintOnChange (juce::Component& componentToPaint, std::function<bool()> frameChangedSinceLastAsked) :
-    owner (componentToPaint), frameChanged (std::move (frameChangedSinceLastAsked))
+RepaintOnChange::RepaintOnChange (juce::Component& componentToPaint,
+                                  std::function<juce::Rectangle<int>()> areaChangedSinceLastAsked) :
+    owner (componentToPaint),
+    changedArea (std::move (areaChangedSinceLastAsked))
 {
 }
 
@@ -20,8 +22,15 @@ bool RepaintOnChange::invalidateAll()
     const auto peerId = peer != nullptr ? peer->getUniqueID() : 0u;
     const auto newlyShown = peerId == 0u || peerId != std::exchange (shownOnPeer, peerId);
 
-    const auto changed = frameChanged();
-    return newlyShown || changed;
+    const auto area = changedArea();
+    if (newlyShown || area.contains (owner.getLocalBounds()))
+        return true;
+
+    // Only this part goes on to the window.
+    if (!area.isEmpty())
+        owner.repaint (area);
+
+    return false;
 }
 
 bool RepaintOnChange::invalidate (const juce::Rectangle<int>&)

@@ -4,17 +4,19 @@
 
 #include <functional>
 
-// Lets a component's repaint of its whole area through only when what it
+// Narrows a component's repaint of its whole area to the part where what it
 // would show has changed since the last one that went through, so that a
 // component that asks for a repaint on every frame costs nothing while it
-// looks the same. frameChanged answers that and remembers the look it was
-// asked about. A repaint of part of the component, or of one that is not on
-// the screen or has just come onto it, always goes through; painting is the
+// looks the same, and little while a small part of it moves. changedArea
+// answers where (empty for nowhere) and remembers the look it was asked
+// about. A repaint of part of the component, or of one that is not on the
+// screen or has just come onto it, goes through as it is; painting is the
 // component's own, with its children.
 class RepaintOnChange : public juce::CachedComponentImage
 {
 public:
-    RepaintOnChange (juce::Component& componentToPaint, std::function<bool()> frameChangedSinceLastAsked);
+    RepaintOnChange (juce::Component& componentToPaint,
+                     std::function<juce::Rectangle<int>()> areaChangedSinceLastAsked);
 
     void paint (juce::Graphics& g) override;
     bool invalidateAll() override;
@@ -23,6 +25,6 @@ public:
 
 private:
     juce::Component& owner;
-    std::function<bool()> frameChanged;
+    std::function<juce::Rectangle<int>()> changedArea;
     juce::uint32 shownOnPeer = 0; // the window it was last repainted on, 0 when off the screen
 };

@@ -1,10 +1,12 @@
 // The panner asks for a repaint of its whole area on every tick. Such a repaint
-// reaches the window only when the frame would look different from the one
-// the last repaint showed, so that a panner at rest costs nothing on its ticks.
+// reaches the window only where the frame would look different from the one
+// the last repaint showed: nowhere while the panner is at rest, around the
+// centre while only meters and goniometer dots move, and all of it otherwise.
 
 #include "DesktopWindowSupport.h"
 #include "MouseEventSupport.h"
 #include "PannerTestSupport.h"
+#include "RenderTestSupport.h"
 
 #include <functional>
 #include <vector>
@@ -18,27 +20,50 @@ void paintBackdrop (juce::Graphics& g)
 
 void feedGoniometer (PannerComponent& panner)
 {
-    std::vector<float> left (64, 0.35f), right (64, -0.2f);
+    std::vector<float> left (64), right (64);
+    for (size_t i = 0; i < left.size(); ++i)
+    {
+        left[i] = 0.9f * std::sin (0.21f * (float) i);
+        right[i] = 0.9f * std::cos (0.37f * (float) i);
+    }
     panner.pushSourceSamples (left.data(), right.data(), (int) left.size());
 }
 
-// Counts the panner's paints, and those that covered all of it.
-struct CountingPanner : PannerComponent
+void fullMeters (PannerComponent& panner)
+{
+    for (int tick = 0; tick < 20; ++tick)
+        for (const auto& speaker : panner.getSpeakers())
+            panner.pushMeterLevel (speaker.name, 1.0f);
+}
+
+// Records the panner's paints: how many, the area they covered together, and
+// the area that those of part of it covered. (The window system may ask for
+// the whole window at any time.)
+struct RecordingPanner : PannerComponent
 {
     int paints = 0;
-    int wholePaints = 0;
+    juce::Rectangle<int> paintedArea;
+    juce::Rectangle<int> partlyPaintedArea;
 
     void paint (juce::Graphics& g) override
     {
         ++paints;
-        if (g.getClipBounds().contains (getLocalBounds()))
-            ++wholePaints;
+        const auto clip = g.getClipBounds();
+        paintedArea = paintedArea.getUnion (clip);
+        if (!clip.contains (getLocalBounds()))
+            partlyPaintedArea = partlyPaintedArea.getUnion (clip);
         PannerComponent::paint (g);
     }
 
-    void resetCounts()
+    void forgetPaints()
     {
-        paints = wholePaints = 0;
+        paints = 0;
+        paintedArea = partlyPaintedArea = {};
+    }
+
+    bool paintedAll() const
+    {
+        return paintedArea.contains (getLocalBounds());
     }
 };
 
@@ -46,7 +71,7 @@ struct CountingPanner : PannerComponent
 // its own.
 struct PannerRepaints : ::testing::Test
 {
-    CountingPanner panner;
+    RecordingPanner panner;
 
     PannerRepaints()
     {
@@ -55,9 +80,8 @@ struct PannerRepaints : ::testing::Test
         panner.setBounds (40, 40, pannerWidth, pannerHeight);
         panner.setVisible (true);
         panner.addToDesktop (0);
-        EXPECT_TRUE (waitForWholePaint()) << "the window's first paint";
-        runFor (100);
-        panner.resetCounts();
+        EXPECT_TRUE (waitForPaint()) << "the window's first paint";
+        settle();
     }
 
     ~PannerRepaints() override
@@ -70,22 +94,48 @@ struct PannerRepaints : ::testing::Test
         juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
     }
 
-    bool waitForWholePaint()
+    bool waitForPaint()
     {
         const auto giveUp = juce::Time::getMillisecondCounter() + 2000;
-        while (panner.wholePaints == 0 && juce::Time::getMillisecondCounter() < giveUp)
+        while (panner.paints == 0 && juce::Time::getMillisecondCounter() < giveUp)
             runFor (10);
-        return panner.wholePaints > 0;
+        return panner.paints > 0;
+    }
+
+    // A few more ticks, so that a change has been painted, however the ticks
+    // and the window's frames fell.
+    void settle()
+    {
+        runFor (60);
+        panner.forgetPaints();
     }
 
     // Ticks at rest, long enough for many.
     void expectNoPaintAtRest (const char* when)
     {
-        panner.resetCounts();
+        panner.forgetPaints();
         runFor (250);
         EXPECT_EQ (panner.paints, 0) << when;
     }
+
+    // The panner drawn afresh, as the window would show it all.
+    juce::Image renderAfresh()
+    {
+        return render_test::render (
+            panner.getWidth(), panner.getHeight(), [this] (juce::Graphics& g) { panner.PannerComponent::paint (g); });
+    }
 };
+
+// Where two pictures differ.
+juce::Rectangle<int> differingArea (const juce::Image& a, const juce::Image& b)
+{
+    juce::Rectangle<int> area;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                area = area.getUnion ({x, y, 1, 1});
+    return area;
+}
 } // namespace
 
 TEST_F (PannerRepaints, TicksAtRestPaintNothing)
@@ -93,16 +143,13 @@ TEST_F (PannerRepaints, TicksAtRestPaintNothing)
     expectNoPaintAtRest ("after the first paint");
 }
 
-TEST_F (PannerRepaints, EachChangeReachesTheWindowOnce)
+TEST_F (PannerRepaints, ChangesOfTheModelRepaintAllOnce)
 {
-    // The meters and the size change without a repaint of their own: the
-    // next tick shows them.
+    // The size changes without a repaint of the panner's own: the next tick
+    // shows it.
     const std::pair<const char*, std::function<void (PannerComponent&)>> changes[] = {
         {"a level", [] (PannerComponent& p) { p.updateSourceLevel ("Ls/Rs", 0.75f); }},
         {"an angle", [] (PannerComponent& p) { p.updatePairAngle ("L/R", 0.6f); }},
-        {"a meter", [] (PannerComponent& p) { p.pushMeterLevel ("Ltf", 0.5f); }},
-        {"meters hidden", [] (PannerComponent& p) { p.showMeters = false; }},
-        {"meters shown", [] (PannerComponent& p) { p.showMeters = true; }},
         {"a hovered speaker", [] (PannerComponent& p) { p.mouseMove (mouseEventOn (p, pointOfSpeaker (p, "Ltf"))); }},
         {"a hovered legend row",
          [] (PannerComponent& p) { p.mouseMove (mouseEventOn (p, p.getLegendRows()[4].bounds.getCentre())); }},
@@ -115,27 +162,59 @@ TEST_F (PannerRepaints, EachChangeReachesTheWindowOnce)
     {
         SCOPED_TRACE (name);
         change (panner);
-        EXPECT_TRUE (waitForWholePaint());
-        runFor (50);
+        EXPECT_TRUE (waitForPaint());
+        runFor (60);
+        EXPECT_TRUE (panner.paintedAll()) << panner.paintedArea.toString();
         expectNoPaintAtRest ("after the change");
     }
 }
 
-TEST_F (PannerRepaints, FadingDotsPaintEveryTickUntilTheyAreGone)
+// Meters and dots repaint the part around the centre, and everything they
+// change lies in it.
+TEST_F (PannerRepaints, MetersAndDotsRepaintWhereTheyChange)
+{
+    const std::pair<const char*, std::function<void (PannerComponent&)>> changes[] = {
+        {"full meters", [] (PannerComponent& p) { fullMeters (p); }},
+        {"meters hidden", [] (PannerComponent& p) { p.showMeters = false; }},
+        {"meters shown", [] (PannerComponent& p) { p.showMeters = true; }},
+        {"falling meters",
+         [] (PannerComponent& p)
+         {
+             for (const auto& speaker : p.getSpeakers())
+                 p.pushMeterLevel (speaker.name, 0.0f);
+         }},
+        {"goniometer dots", [] (PannerComponent& p) { feedGoniometer (p); }},
+        {"dots hidden", [] (PannerComponent& p) { p.showSourceDots = false; }},
+    };
+
+    // Every speaker on the outer circle, where the halos reach furthest.
+    for (int index = 0; index < (int) panner.getSpeakers().size(); ++index)
+        panner.updateSourceLevel (panner.groupNameOf (index), 1.0f);
+    settle();
+
+    for (const auto& [name, change] : changes)
+    {
+        SCOPED_TRACE (name);
+        const auto before = renderAfresh();
+        change (panner);
+        const auto changed = differingArea (before, renderAfresh());
+        ASSERT_FALSE (changed.isEmpty()) << "the change shows";
+
+        EXPECT_TRUE (waitForPaint());
+        runFor (60);
+        EXPECT_TRUE (panner.partlyPaintedArea.contains (changed))
+            << panner.partlyPaintedArea.toString() << " leaves out part of " << changed.toString();
+        settle();
+    }
+}
+
+TEST_F (PannerRepaints, FadingDotsRepaintEveryTickUntilTheyAreGone)
 {
     feedGoniometer (panner);
     runFor (400);
-    EXPECT_GE (panner.wholePaints, 10) << "a tick paints every 16 ms";
+    EXPECT_GE (panner.paints, 10) << "a tick paints every 16 ms";
 
     // A dot fades away within a second.
     runFor (1000);
     expectNoPaintAtRest ("once the dots are gone");
-
-    feedGoniometer (panner);
-    EXPECT_TRUE (waitForWholePaint());
-    panner.showSourceDots = false;
-    panner.resetCounts();
-    EXPECT_TRUE (waitForWholePaint()) << "dots hidden";
-    runFor (50);
-    expectNoPaintAtRest ("dots hidden");
 }
