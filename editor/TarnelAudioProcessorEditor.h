@@ -105,12 +105,6 @@ private:
     void wirePannerCallbacks();
     void applyPannerAngle (const juce::String& pairName, float value);
     void applyPannerLevel (const juce::String& groupName, float value);
-    // The source index (0 L/R, 1 C, 2 Ls/Rs, ...) of a panner group name; -1
-    // for any other name.
-    static int sourceIndexOf (const juce::String& groupName);
-    // The parameters an edit of a source group writes: its pair's angle, if
-    // it has one, then its level.
-    static std::vector<juce::String> parametersOfGroup (int source);
     void holdControl (juce::Component&);
     void releaseControl();
 

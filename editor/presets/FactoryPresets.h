@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ParameterModel.h"
-
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -57,20 +55,6 @@ float factoryPresetValue (int presetIndex, const juce::String& parameterId, floa
 // tolerance of the current values, or -1 when none does. currentValue gives a
 // parameter's current real value by id.
 int findMatchingFactoryPreset (const std::function<float (const char* parameterId)>& currentValue);
-
-// A source group of the panner with the parameters that a double click on it
-// resets. Row i of sourceGroupTable is the processor's source index i.
-struct SourceGroup
-{
-    const char* name;
-    const char* correlId; // nullptr for "C", which is no pair
-    const char* weightId;
-};
-
-extern const std::array<SourceGroup, numSources> sourceGroupTable;
-
-// The row of the named group, or nullptr when no group has that name.
-const SourceGroup* findSourceGroup (const juce::String& groupName);
 
 // The value that resetting a source group gives one of its parameters: the
 // value of the selected factory preset (-1 when none is selected) or else the

@@ -6,6 +6,7 @@
 
 #include "FactoryPresets.h"
 #include "PresetStateLoading.h"
+#include "SourceGroups.h"
 #include "UserPresets.h"
 
 namespace
