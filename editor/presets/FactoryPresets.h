@@ -36,11 +36,6 @@ inline constexpr int numFactoryPresets = 4;
 // where the user put it.
 inline constexpr int factoryPresetSize = 19;
 
-// The preset box shows factory preset i with the item id factoryPresetIdBase + i
-// and user presets with the ids 1 to maxUserPresetId.
-inline constexpr int factoryPresetIdBase = 1000;
-inline constexpr int maxUserPresetId = 999;
-
 // A parameter matches a factory preset's value when it lies this close to it,
 // in real units.
 inline constexpr float factoryMatchTolerance = 0.001f;
