@@ -5,7 +5,7 @@
 
 #include "ExactlyEqual.h"
 #include "ParameterIds.h"
-#include "presets/FactoryPresets.h"
+#include "SourceGroups.h"
 
 #include <array>
 #include <cmath>
@@ -25,22 +25,6 @@ float pannerLevelOf (float weightDb)
     return (weightDb + 70.0f) / 70.0f;
 }
 } // namespace
-
-int TarnelAudioProcessorEditor::sourceIndexOf (const juce::String& groupName)
-{
-    const auto* group = findSourceGroup (groupName);
-    return group != nullptr ? (int) (group - sourceGroupTable.data()) : -1;
-}
-
-std::vector<juce::String> TarnelAudioProcessorEditor::parametersOfGroup (int source)
-{
-    const auto& group = sourceGroupTable[(size_t) source];
-    std::vector<juce::String> ids;
-    if (group.correlId != nullptr)
-        ids.emplace_back (group.correlId);
-    ids.emplace_back (group.weightId);
-    return ids;
-}
 
 void TarnelAudioProcessorEditor::timerCallback()
 {

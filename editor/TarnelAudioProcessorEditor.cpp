@@ -1,7 +1,7 @@
 #include "TarnelAudioProcessorEditor.h"
 
 #include "ParameterIds.h"
-#include "presets/UserPresets.h"
+#include "theme/BlurredBackdrop.h"
 #include "theme/CachedComponentPicture.h"
 #include "theme/Theme.h"
 
@@ -10,6 +10,10 @@ namespace
 namespace id = ParameterIds;
 
 const juce::String degreeSign = juce::String::charToString (0x00b0);
+
+// Set to any non-empty value, this opens every new editor with the shortcuts
+// overlay shown (for screenshots of it).
+constexpr const char* snapShortcutsVariable = "VANTOR_SNAP_SHORTCUTS";
 } // namespace
 
 TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor& processorToEdit) :
@@ -23,32 +27,19 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
     setSize (juce::roundToInt ((float) designWidth * designScale),
              juce::roundToInt ((float) designHeight * designScale));
 
-    presetsFolder = userPresetsFolder();
-    presetsFolder.createDirectory();
+    presetBar.onParametersChanged = [this] { syncFromParameters(); };
+    presetBar.onMessage = [this] (const juce::String& message) { tellUser (message); };
+    presetBar.defaultValueOf = [this] (const juce::String& parameterId) { return parameterDefaultValue (parameterId); };
+    addAndMakeVisible (presetBar.presetBox);
+    presetBar.rebuildPresetList();
+    addAndMakeVisible (presetBar.prevPresetButton);
+    addAndMakeVisible (presetBar.nextPresetButton);
+    addAndMakeVisible (presetBar.savePresetButton);
 
-    presetBox.setTextWhenNothingSelected ("Preset...");
-    // The box never holds the keyboard focus, so that no stray arrow key
-    // meant for the host replaces the mix with the next preset.
-    presetBox.setWantsKeyboardFocus (false);
-    presetBox.setMouseClickGrabsKeyboardFocus (false);
-    presetBox.onChange = [this] { loadSelectedPreset(); };
-    addAndMakeVisible (presetBox);
-    rebuildPresetList();
-
-    prevPresetButton.onClick = [this] { stepPreset (-1); };
-    nextPresetButton.onClick = [this] { stepPreset (+1); };
-    addAndMakeVisible (prevPresetButton);
-    addAndMakeVisible (nextPresetButton);
-
-    savePresetButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0x00000000u));
-    savePresetButton.onClick = [this] { showSavePresetDialog(); };
-    addAndMakeVisible (savePresetButton);
-
-    settingsButton.backgroundColour = juce::Colour (0x0fffffffu);
-    settingsButton.dotColour = juce::Colour (menuLookAndFeel.palette->text);
-    settingsButton.outlineColour = juce::Colour (0x00000000u);
-    settingsButton.onClick = [this] { showSettingsMenu(); };
-    addAndMakeVisible (settingsButton);
+    settingsMenu.canDeletePreset = [this] { return presetBar.isUserPresetSelected(); };
+    settingsMenu.onDeletePreset = [this] { presetBar.deleteSelectedPreset(); };
+    settingsMenu.onShowShortcuts = [this] { showShortcutsPanel(); };
+    addAndMakeVisible (settingsMenu.settingsButton);
 
     // The panner draws the window's picture beneath it into its own static
     // layer, so the window need not draw there again on each frame.
@@ -126,7 +117,8 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
 
     lfeGainSlider.getProperties().set ("fillFrom", -70.0);
 
-    panner.onSourceDoubleClicked = [this] (const juce::String& groupName) { resetSourceToPresetValue (groupName); };
+    panner.onSourceDoubleClicked = [this] (const juce::String& groupName)
+    { presetBar.resetSourceToPresetValue (groupName); };
 
     const std::pair<juce::Slider*, std::uint32_t> trackColours[] = {{&divergenceSlider, 0xff2fa8e0},
                                                                     {&tiltSlider, 0xff2fa8e0},
@@ -180,7 +172,7 @@ TarnelAudioProcessorEditor::~TarnelAudioProcessorEditor()
     // look-and-feel: the popup menus (the settings menu, the boxes' lists)
     // and the "Save Preset" dialog close with it.
     juce::PopupMenu::dismissAllActiveMenus();
-    saveDialog.reset();
+    presetBar.closeSavePresetDialog();
 
     setLookAndFeel (nullptr);
 }
@@ -196,11 +188,11 @@ void TarnelAudioProcessorEditor::resized()
     if (valueLabels.empty())
         return;
 
-    prevPresetButton.setBounds (102, 8, 20, 24);
-    presetBox.setBounds (126, 8, 182, 24);
-    nextPresetButton.setBounds (312, 8, 20, 24);
-    savePresetButton.setBounds (340, 8, 56, 24);
-    settingsButton.setBounds (702, 6, 28, 28);
+    presetBar.prevPresetButton.setBounds (102, 8, 20, 24);
+    presetBar.presetBox.setBounds (126, 8, 182, 24);
+    presetBar.nextPresetButton.setBounds (312, 8, 20, 24);
+    presetBar.savePresetButton.setBounds (340, 8, 56, 24);
+    settingsMenu.settingsButton.setBounds (702, 6, 28, 28);
     panner.setBounds (8, 42, 724, 448);
     keepLRToggle.setBounds (16, 50, 112, 26);
     goniometerToggle.setBounds (590, 50, 134, 26);
@@ -250,6 +242,48 @@ void TarnelAudioProcessorEditor::paintWindowPicture (juce::Graphics& g)
                           lfeModeBox.getBounds()});
         },
         pixelOriginOf (*this, g));
+}
+
+void TarnelAudioProcessorEditor::showShortcutsPanel()
+{
+    if (shortcutsPanel != nullptr)
+        return;
+
+    shortcutsPanel = std::make_unique<ShortcutsPanel>();
+    shortcutsPanel->backdrop = createBlurredBackdrop (createComponentSnapshot (getLocalBounds(), true, 1.0f));
+
+    // The panel asks to close from inside its own mouse and key handlers, so
+    // the close always runs one message-loop turn later.
+    shortcutsPanel->onClose = [editor = juce::Component::SafePointer<TarnelAudioProcessorEditor> (this)]
+    {
+        juce::MessageManager::callAsync (
+            [editor]
+            {
+                if (editor != nullptr)
+                    editor->closeShortcutsPanel();
+            });
+    };
+
+    addAndMakeVisible (*shortcutsPanel, -1);
+    shortcutsPanel->setBounds (0, 0, designWidth, designHeight);
+    applyDesignScale();
+    shortcutsPanel->takeKeyboardFocusWhenShowing();
+}
+
+void TarnelAudioProcessorEditor::closeShortcutsPanel()
+{
+    if (shortcutsPanel == nullptr)
+        return;
+
+    removeChildComponent (shortcutsPanel.get());
+    shortcutsPanel.reset();
+    repaint();
+}
+
+void TarnelAudioProcessorEditor::openShortcutsIfAsked()
+{
+    if (juce::SystemStats::getEnvironmentVariable (snapShortcutsVariable, {}).isNotEmpty())
+        showShortcutsPanel();
 }
 
 void TarnelAudioProcessorEditor::tellUser (const juce::String& message)

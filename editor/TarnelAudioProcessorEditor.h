@@ -2,12 +2,13 @@
 
 #include "PluginProcessor.h"
 #include "controls/ChangeGestures.h"
-#include "controls/CustomButtons.h"
 #include "controls/SliderValueLabel.h"
 #include "overlays/NoticeBanner.h"
+#include "overlays/SettingsMenu.h"
 #include "overlays/ShortcutsPanel.h"
 #include "panner/PannerComponent.h"
-#include "presets/SavePresetDialog.h"
+#include "presets/PresetBar.h"
+#include "presets/UserPresets.h"
 #include "theme/CachedPicture.h"
 #include "theme/EditorPainting.h"
 #include "theme/GlassMenuLnf.h"
@@ -26,8 +27,8 @@
 // The processor's parameters are the only truth: the controls write them and
 // follow them on a 16 ms timer. The window's parts are defined in several
 // files: this class's own file (construction, layout, painting),
-// controls/ControlBinding.cpp, EditorSynchronisation.cpp,
-// presets/PresetBar.cpp and overlays/SettingsMenu.cpp.
+// controls/ControlBinding.cpp and EditorSynchronisation.cpp. The preset bar
+// and the settings menu are classes of their own (PresetBar, SettingsMenu).
 class TarnelAudioProcessorEditor : public juce::AudioProcessorEditor, public juce::Timer
 {
 public:
@@ -42,10 +43,6 @@ public:
     static constexpr int designHeight = 600;
     static constexpr float designScale = 1.2f;
     static constexpr int uiTimerIntervalMs = 16;
-
-    // The ids of the settings menu's items.
-    static constexpr int menuItemDeletePreset = 1;
-    static constexpr int menuItemShortcuts = 3;
 
 private:
     friend class EditorInspector; // the tests' view of the controls
@@ -105,49 +102,17 @@ private:
     void wirePannerCallbacks();
     void applyPannerAngle (const juce::String& pairName, float value);
     void applyPannerLevel (const juce::String& groupName, float value);
-    // The source index (0 L/R, 1 C, 2 Ls/Rs, ...) of a panner group name; -1
-    // for any other name.
-    static int sourceIndexOf (const juce::String& groupName);
-    // The parameters an edit of a source group writes: its pair's angle, if
-    // it has one, then its level.
-    static std::vector<juce::String> parametersOfGroup (int source);
     void holdControl (juce::Component&);
     void releaseControl();
 
-    // Presets.
-    void rebuildPresetList();
-    void loadSelectedPreset();
-    void loadUserPreset (const juce::File& file);
-    void stepPreset (int offset);
-    void showSavePresetDialog();
-    void savePresetFromDialog (int result);
-    void savePresetNamed (const juce::String& name);
-    void deleteSelectedPreset();
-    void applyFactoryPreset (int index);
-    void selectMatchingFactoryPreset();
-    void resetSourceToPresetValue (const juce::String& groupName);
-
-    // Settings menu and shortcuts overlay.
-    juce::PopupMenu buildSettingsMenu (int selectedPresetId);
-    void showSettingsMenu();
-    void handleSettingsMenuResult (int result);
+    // Shortcuts overlay.
     void showShortcutsPanel();
     void closeShortcutsPanel();
 
     SimpleGainAudioProcessor& upmixProcessor;
     GlassMenuLnf menuLookAndFeel;
-    juce::ComboBox presetBox;
-    ChevronButton prevPresetButton{0};
-    ChevronButton nextPresetButton{1};
-    juce::TextButton savePresetButton{"Save"};
-    juce::File presetsFolder;
-    // The file of each user preset in the box: item id i is userPresetFiles[i - 1].
-    std::vector<juce::File> userPresetFiles;
-    // The index of the item last chosen in the box (by the user or the
-    // chevrons); the chevrons step on from there after a refused load left
-    // nothing selected. -1 when the list has been rebuilt since.
-    int lastChosenItemIndex = -1;
-    DotsButton settingsButton{"settings"};
+    PresetBar presetBar{upmixProcessor, changeGestures, menuLookAndFeel, userPresetsFolder()};
+    SettingsMenu settingsMenu{menuLookAndFeel};
     PannerComponent panner;
     bool goniometerEnabled = true;
     juce::ToggleButton metersToggle{"Meters"};
@@ -178,9 +143,6 @@ private:
     // with the output layout, so it is drawn once and copied on every frame.
     CachedPicture windowPicture;
     OutputLayoutWatch outputLayoutWatch;
-    // The open "Save Preset" dialog, owned here so that it never outlives the
-    // editor and its look-and-feel.
-    std::unique_ptr<SavePresetDialog> saveDialog;
     // Short messages of the preset bar.
     NoticeBanner notice;
 

@@ -1,89 +1,38 @@
-// The settings menu of the editor and the shortcuts overlay it opens.
+#include "SettingsMenu.h"
 
-#include "TarnelAudioProcessorEditor.h"
-
-#include "presets/FactoryPresets.h"
-#include "theme/BlurredBackdrop.h"
-
-namespace
+SettingsMenu::SettingsMenu (GlassMenuLnf& lookAndFeel) : menuLookAndFeel (lookAndFeel)
 {
-// Set to any non-empty value, this opens every new editor with the shortcuts
-// overlay shown (for screenshots of it).
-constexpr const char* snapShortcutsVariable = "VANTOR_SNAP_SHORTCUTS";
-
-bool isUserPresetId (int itemId)
-{
-    return itemId >= 1 && itemId <= maxUserPresetId;
+    settingsButton.backgroundColour = juce::Colour (0x0fffffffu);
+    settingsButton.dotColour = juce::Colour (menuLookAndFeel.palette->text);
+    settingsButton.outlineColour = juce::Colour (0x00000000u);
+    settingsButton.onClick = [this] { showSettingsMenu(); };
 }
-} // namespace
 
-juce::PopupMenu TarnelAudioProcessorEditor::buildSettingsMenu (int selectedPresetId)
+juce::PopupMenu SettingsMenu::buildSettingsMenu (bool deletePresetEnabled) const
 {
     juce::PopupMenu menu;
     menu.setLookAndFeel (&menuLookAndFeel);
     menu.addItem (menuItemShortcuts, "Shortcuts" + juce::String::charToString (0x2026));
     menu.addSeparator();
-    menu.addItem (menuItemDeletePreset, "Delete preset", isUserPresetId (selectedPresetId));
+    menu.addItem (menuItemDeletePreset, "Delete preset", deletePresetEnabled);
     return menu;
 }
 
-void TarnelAudioProcessorEditor::showSettingsMenu()
+void SettingsMenu::showSettingsMenu()
 {
-    buildSettingsMenu (presetBox.getSelectedId())
+    buildSettingsMenu (canDeletePreset && canDeletePreset())
         .showMenuAsync (menuLookAndFeel.getGlassMenuOptions (&settingsButton),
-                        [editor = juce::Component::SafePointer<TarnelAudioProcessorEditor> (this)] (int result)
+                        [menu = juce::WeakReference<SettingsMenu> (this)] (int result)
                         {
-                            if (editor != nullptr)
-                                editor->handleSettingsMenuResult (result);
+                            if (menu != nullptr)
+                                menu->handleSettingsMenuResult (result);
                         });
 }
 
-void TarnelAudioProcessorEditor::handleSettingsMenuResult (int result)
+void SettingsMenu::handleSettingsMenuResult (int result) const
 {
-    if (result == menuItemDeletePreset)
-        deleteSelectedPreset();
-    else if (result == menuItemShortcuts)
-        showShortcutsPanel();
-}
-
-void TarnelAudioProcessorEditor::showShortcutsPanel()
-{
-    if (shortcutsPanel != nullptr)
-        return;
-
-    shortcutsPanel = std::make_unique<ShortcutsPanel>();
-    shortcutsPanel->backdrop = createBlurredBackdrop (createComponentSnapshot (getLocalBounds(), true, 1.0f));
-
-    // The panel asks to close from inside its own mouse and key handlers, so
-    // the close always runs one message-loop turn later.
-    shortcutsPanel->onClose = [editor = juce::Component::SafePointer<TarnelAudioProcessorEditor> (this)]
-    {
-        juce::MessageManager::callAsync (
-            [editor]
-            {
-                if (editor != nullptr)
-                    editor->closeShortcutsPanel();
-            });
-    };
-
-    addAndMakeVisible (*shortcutsPanel, -1);
-    shortcutsPanel->setBounds (0, 0, designWidth, designHeight);
-    applyDesignScale();
-    shortcutsPanel->takeKeyboardFocusWhenShowing();
-}
-
-void TarnelAudioProcessorEditor::closeShortcutsPanel()
-{
-    if (shortcutsPanel == nullptr)
-        return;
-
-    removeChildComponent (shortcutsPanel.get());
-    shortcutsPanel.reset();
-    repaint();
-}
-
-void TarnelAudioProcessorEditor::openShortcutsIfAsked()
-{
-    if (juce::SystemStats::getEnvironmentVariable (snapShortcutsVariable, {}).isNotEmpty())
-        showShortcutsPanel();
+    if (result == menuItemDeletePreset && onDeletePreset)
+        onDeletePreset();
+    else if (result == menuItemShortcuts && onShowShortcuts)
+        onShowShortcuts();
 }

@@ -1,4 +1,5 @@
 #include "PannerComponent.h"
+#include "SourceGroups.h"
 #include "theme/Theme.h"
 
 #include <algorithm>
@@ -18,7 +19,8 @@ constexpr float legendRowHeight = 17.0f;
 constexpr float legendRowPitch = 18.0f;
 constexpr float legendBottomMargin = 8.0f;
 
-const char* const legendOrder[] = {"L/R", "C", "Ls/Rs", "Lrs/Rrs", "Ltf/Rtf", "Ltb/Rtb"};
+// The legend lists the source groups in their order.
+constexpr auto& legendOrder = SourceGroupNames::inSourceOrder;
 constexpr int legendRowCount = (int) std::size (legendOrder);
 
 constexpr std::uint32_t neutralColour = themePalette.secondaryText;
@@ -99,7 +101,7 @@ std::vector<LegendRow> PannerComponent::getLegendRows() const
     const auto top = (float) getHeight() - legendBottomMargin - legendRowPitch * (float) legendRowCount;
     for (int i = 0; i < legendRowCount; ++i)
     {
-        const juce::String name (legendOrder[i]);
+        const juce::String name (legendOrder[(size_t) i]);
         const auto indexes = speakersOfGroup (name);
         const auto colour = indexes.empty() ? neutralColour : speakers[(size_t) indexes.front()].colour;
         rows.push_back ({name, colour, {legendX, top + legendRowPitch * (float) i, legendWidth, legendRowHeight}});

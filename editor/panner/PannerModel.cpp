@@ -1,6 +1,8 @@
 #include "PannerComponent.h"
 #include "theme/RepaintOnChange.h"
 
+#include "SourceGroups.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,13 +55,15 @@ void PannerComponent::buildDefaultLayout()
         pairs.push_back ({pairName, left, right, 0.0, 180.0});
     };
 
-    addPair ("L/R", "L", "R", 30.0, -20.0, 0xff2fa8e0);
-    addSpeaker ("C", 0.0, -20.0, 0xff6cc4f0);
+    // The centre is a group of one speaker, named as its group.
+    namespace group = SourceGroupNames;
+    addPair (group::frontPair, "L", "R", 30.0, -20.0, 0xff2fa8e0);
+    addSpeaker (group::centre, 0.0, -20.0, 0xff6cc4f0);
     addSpeaker ("LFE", 0.0, -20.0, 0xff9aa0b8);
-    addPair ("Ls/Rs", "Ls", "Rs", 110.0, -20.0, 0xff3fc6b8);
-    addPair ("Lrs/Rrs", "Lrs", "Rrs", 150.0, -20.0, 0xff6fd49a);
-    addPair ("Ltf/Rtf", "Ltf", "Rtf", 45.0, -35.0, 0xfff08a5d);
-    addPair ("Ltb/Rtb", "Ltb", "Rtb", 120.0, -35.0, 0xffe85d75);
+    addPair (group::surroundPair, "Ls", "Rs", 110.0, -20.0, 0xff3fc6b8);
+    addPair (group::rearSurroundPair, "Lrs", "Rrs", 150.0, -20.0, 0xff6fd49a);
+    addPair (group::frontHeightPair, "Ltf", "Rtf", 45.0, -35.0, 0xfff08a5d);
+    addPair (group::rearHeightPair, "Ltb", "Rtb", 120.0, -35.0, 0xffe85d75);
 }
 
 bool PannerComponent::isValidSpeaker (int index) const

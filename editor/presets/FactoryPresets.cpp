@@ -1,6 +1,7 @@
 #include "FactoryPresets.h"
 
 #include "ParameterIds.h"
+#include "ParameterModel.h"
 #include "panner/PannerTypes.h"
 
 #include <algorithm>
@@ -83,27 +84,6 @@ int findMatchingFactoryPreset (const std::function<float (const char* parameterI
             return index;
     }
     return -1;
-}
-
-const std::array<SourceGroup, numSources> sourceGroupTable = []
-{
-    constexpr std::array<const char*, numSources> names{"L/R", "C", "Ls/Rs", "Lrs/Rrs", "Ltf/Rtf", "Ltb/Rtb"};
-
-    std::array<SourceGroup, numSources> table{};
-    for (size_t source = 0; source < table.size(); ++source)
-    {
-        const auto pair = sourcePairIndex[source];
-        table[source] = {names[source], pair < 0 ? nullptr : pairCorrelIds[(size_t) pair], sourceWeightIds[source]};
-    }
-    return table;
-}();
-
-const SourceGroup* findSourceGroup (const juce::String& groupName)
-{
-    const auto row = std::find_if (sourceGroupTable.begin(),
-                                   sourceGroupTable.end(),
-                                   [&] (const SourceGroup& group) { return groupName == group.name; });
-    return row != sourceGroupTable.end() ? &*row : nullptr;
 }
 
 float sourceResetValue (int selectedFactoryPreset, const char* parameterId, float defaultValue)

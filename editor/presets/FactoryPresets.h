@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ParameterModel.h"
-
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -38,11 +36,6 @@ inline constexpr int numFactoryPresets = 4;
 // where the user put it.
 inline constexpr int factoryPresetSize = 19;
 
-// The preset box shows factory preset i with the item id factoryPresetIdBase + i
-// and user presets with the ids 1 to maxUserPresetId.
-inline constexpr int factoryPresetIdBase = 1000;
-inline constexpr int maxUserPresetId = 999;
-
 // A parameter matches a factory preset's value when it lies this close to it,
 // in real units.
 inline constexpr float factoryMatchTolerance = 0.001f;
@@ -57,20 +50,6 @@ float factoryPresetValue (int presetIndex, const juce::String& parameterId, floa
 // tolerance of the current values, or -1 when none does. currentValue gives a
 // parameter's current real value by id.
 int findMatchingFactoryPreset (const std::function<float (const char* parameterId)>& currentValue);
-
-// A source group of the panner with the parameters that a double click on it
-// resets. Row i of sourceGroupTable is the processor's source index i.
-struct SourceGroup
-{
-    const char* name;
-    const char* correlId; // nullptr for "C", which is no pair
-    const char* weightId;
-};
-
-extern const std::array<SourceGroup, numSources> sourceGroupTable;
-
-// The row of the named group, or nullptr when no group has that name.
-const SourceGroup* findSourceGroup (const juce::String& groupName);
 
 // The value that resetting a source group gives one of its parameters: the
 // value of the selected factory preset (-1 when none is selected) or else the

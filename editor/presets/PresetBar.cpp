@@ -1,48 +1,53 @@
-// The editor's preset bar: the factory and user presets in the box, the
-// chevrons that step through them, saving, deleting, and the reset of one
-// source group to the selected factory preset's values.
-
-#include "TarnelAudioProcessorEditor.h"
+#include "PresetBar.h"
 
 #include "FactoryPresets.h"
 #include "PresetStateLoading.h"
+#include "SourceGroups.h"
 #include "UserPresets.h"
 
-namespace
+PresetBar::PresetBar (SimpleGainAudioProcessor& processorToEdit,
+                      ChangeGestures& gestures,
+                      juce::LookAndFeel& lookAndFeelOfDialog,
+                      const juce::File& folder) :
+    upmixProcessor (processorToEdit),
+    changeGestures (gestures), dialogLookAndFeel (lookAndFeelOfDialog), presetsFolder (folder)
 {
-bool isFactoryPresetId (int itemId)
-{
-    return itemId >= factoryPresetIdBase && itemId < factoryPresetIdBase + (int) factoryPresets.size();
+    presetsFolder.createDirectory();
+
+    presetBox.setTextWhenNothingSelected (PresetList::placeholderText);
+    // The box never holds the keyboard focus, so that no stray arrow key
+    // meant for the host replaces the mix with the next preset.
+    presetBox.setWantsKeyboardFocus (false);
+    presetBox.setMouseClickGrabsKeyboardFocus (false);
+    presetBox.onChange = [this] { loadSelectedPreset(); };
+
+    prevPresetButton.onClick = [this] { stepPreset (-1); };
+    nextPresetButton.onClick = [this] { stepPreset (+1); };
+
+    savePresetButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0x00000000u));
+    savePresetButton.onClick = [this] { showSavePresetDialog(); };
 }
 
-// The file listed with a user preset's item id; nullptr for any other id.
-const juce::File* listedFileOf (const std::vector<juce::File>& files, int itemId)
-{
-    return itemId >= 1 && itemId <= (int) files.size() ? &files[(size_t) itemId - 1] : nullptr;
-}
-} // namespace
-
-void TarnelAudioProcessorEditor::rebuildPresetList()
+void PresetBar::rebuildPresetList()
 {
     presetBox.clear (juce::dontSendNotification);
     presetBox.addSectionHeading ("Factory");
-    for (size_t index = 0; index < factoryPresets.size(); ++index)
-        presetBox.addItem (factoryPresets[index].name, factoryPresetIdBase + (int) index);
+    for (const auto& item : presetList.factoryItems())
+        presetBox.addItem (item.name, item.id);
 
     selectMatchingFactoryPreset();
-    lastChosenItemIndex = -1;
 
-    userPresetFiles = listUserPresetFiles (presetsFolder);
-    if (userPresetFiles.empty())
+    presetList.rebuild (presetsFolder);
+    if (presetList.userItems().empty())
         return;
 
     presetBox.addSeparator();
     presetBox.addSectionHeading ("User");
-    for (size_t index = 0; index < userPresetFiles.size(); ++index)
-        presetBox.addItem (userPresetFiles[index].getFileNameWithoutExtension(), (int) index + 1);
+    for (const auto& item : presetList.userItems())
+        presetBox.addItem (item.name, item.id);
 }
 
-void TarnelAudioProcessorEditor::selectMatchingFactoryPreset()
+void PresetBar::selectMatchingFactoryPreset()
 {
     const auto match = findMatchingFactoryPreset (
         [this] (const char* parameterId)
@@ -52,21 +57,21 @@ void TarnelAudioProcessorEditor::selectMatchingFactoryPreset()
         });
 
     if (match >= 0)
-        presetBox.setSelectedId (factoryPresetIdBase + match, juce::dontSendNotification);
+        presetBox.setSelectedId (PresetList::idOfFactoryPreset (match), juce::dontSendNotification);
 }
 
-void TarnelAudioProcessorEditor::loadSelectedPreset()
+void PresetBar::loadSelectedPreset()
 {
     const auto selectedId = presetBox.getSelectedId();
-    lastChosenItemIndex = presetBox.getSelectedItemIndex();
+    presetList.noteChosen (selectedId);
 
-    if (selectedId >= factoryPresetIdBase)
-        applyFactoryPreset (selectedId - factoryPresetIdBase);
-    else if (const auto* file = listedFileOf (userPresetFiles, selectedId))
+    if (const auto factoryPreset = PresetList::factoryPresetIndexOf (selectedId); factoryPreset >= 0)
+        applyFactoryPreset (factoryPreset);
+    else if (const auto* file = presetList.userPresetFileOf (selectedId))
         loadUserPreset (*file);
 }
 
-void TarnelAudioProcessorEditor::loadUserPreset (const juce::File& file)
+void PresetBar::loadUserPreset (const juce::File& file)
 {
     const auto block = readUserPreset (file);
     const auto state =
@@ -78,28 +83,19 @@ void TarnelAudioProcessorEditor::loadUserPreset (const juce::File& file)
     }
     else
     {
-        presetBox.setSelectedId (0, juce::dontSendNotification);
+        presetBox.setSelectedId (PresetList::nothingSelectedId, juce::dontSendNotification);
         tellUser ("The preset \"" + file.getFileNameWithoutExtension() + "\" could not be loaded");
     }
 
-    syncFromParameters();
+    parametersChanged();
 }
 
-void TarnelAudioProcessorEditor::stepPreset (int offset)
+void PresetBar::stepPreset (int offset)
 {
-    const auto count = presetBox.getNumItems();
-    if (count <= 0)
-        return;
-
-    // After a refused load nothing shows selected: step on from the item that
-    // was chosen, not from the start.
-    const auto selected = presetBox.getSelectedItemIndex();
-    const auto current = selected >= 0 ? selected : lastChosenItemIndex;
-    const auto next = current >= 0 ? (count + current + offset) % count : (offset <= 0 ? count - 1 : 0);
-    presetBox.setSelectedId (presetBox.getItemId (next), juce::sendNotificationSync);
+    presetBox.setSelectedId (presetList.idAfterStep (presetBox.getSelectedId(), offset), juce::sendNotificationSync);
 }
 
-void TarnelAudioProcessorEditor::showSavePresetDialog()
+void PresetBar::showSavePresetDialog()
 {
     if (saveDialog != nullptr)
     {
@@ -107,19 +103,23 @@ void TarnelAudioProcessorEditor::showSavePresetDialog()
         return;
     }
 
-    saveDialog = std::make_unique<SavePresetDialog> (menuLookAndFeel);
-    saveDialog->enterModalState (
-        true,
-        juce::ModalCallbackFunction::create (
-            [editor = juce::Component::SafePointer<TarnelAudioProcessorEditor> (this)] (int result)
-            {
-                if (editor != nullptr)
-                    editor->savePresetFromDialog (result);
-            }),
-        false);
+    saveDialog = std::make_unique<SavePresetDialog> (dialogLookAndFeel);
+    saveDialog->enterModalState (true,
+                                 juce::ModalCallbackFunction::create (
+                                     [bar = juce::WeakReference<PresetBar> (this)] (int result)
+                                     {
+                                         if (bar != nullptr)
+                                             bar->savePresetFromDialog (result);
+                                     }),
+                                 false);
 }
 
-void TarnelAudioProcessorEditor::savePresetFromDialog (int result)
+void PresetBar::closeSavePresetDialog()
+{
+    saveDialog.reset();
+}
+
+void PresetBar::savePresetFromDialog (int result)
 {
     const auto name = result == 1 && saveDialog != nullptr ? saveDialog->presetName() : juce::String();
     saveDialog.reset();
@@ -128,7 +128,7 @@ void TarnelAudioProcessorEditor::savePresetFromDialog (int result)
         savePresetNamed (name);
 }
 
-void TarnelAudioProcessorEditor::savePresetNamed (const juce::String& name)
+void PresetBar::savePresetNamed (const juce::String& name)
 {
     if (name.isEmpty())
         return;
@@ -151,9 +151,9 @@ void TarnelAudioProcessorEditor::savePresetNamed (const juce::String& name)
     rebuildPresetList();
 }
 
-void TarnelAudioProcessorEditor::deleteSelectedPreset()
+void PresetBar::deleteSelectedPreset()
 {
-    const auto* file = listedFileOf (userPresetFiles, presetBox.getSelectedId());
+    const auto* file = presetList.userPresetFileOf (presetBox.getSelectedId());
     if (file == nullptr)
         return;
 
@@ -163,9 +163,14 @@ void TarnelAudioProcessorEditor::deleteSelectedPreset()
     rebuildPresetList();
 }
 
-void TarnelAudioProcessorEditor::applyFactoryPreset (int index)
+bool PresetBar::isUserPresetSelected() const
 {
-    if (index < 0 || index >= (int) factoryPresets.size())
+    return PresetList::isUserPresetId (presetBox.getSelectedId());
+}
+
+void PresetBar::applyFactoryPreset (int index)
+{
+    if (index < 0 || index >= numFactoryPresets)
         return;
 
     const auto& preset = factoryPresets[(size_t) index];
@@ -179,15 +184,14 @@ void TarnelAudioProcessorEditor::applyFactoryPreset (int index)
                                     for (const auto& entry : preset)
                                         upmixProcessor.setParameterByIdNotifyingHost (entry.parameterId, entry.value);
                                 });
-    syncFromParameters();
+    parametersChanged();
 }
 
-void TarnelAudioProcessorEditor::resetSourceToPresetValue (const juce::String& groupName)
+void PresetBar::resetSourceToPresetValue (const juce::String& groupName)
 {
     if (const auto source = sourceIndexOf (groupName); source >= 0)
     {
-        const auto selectedId = presetBox.getSelectedId();
-        const auto selectedFactoryPreset = isFactoryPresetId (selectedId) ? selectedId - factoryPresetIdBase : -1;
+        const auto selectedFactoryPreset = PresetList::factoryPresetIndexOf (presetBox.getSelectedId());
         const auto parameterIds = parametersOfGroup (source);
 
         changeGestures.asOneChange (parameterIds,
@@ -198,9 +202,21 @@ void TarnelAudioProcessorEditor::resetSourceToPresetValue (const juce::String& g
                                                 parameterId,
                                                 sourceResetValue (selectedFactoryPreset,
                                                                   parameterId.toRawUTF8(),
-                                                                  parameterDefaultValue (parameterId)));
+                                                                  defaultValueOf (parameterId)));
                                     });
     }
 
-    syncFromParameters();
+    parametersChanged();
+}
+
+void PresetBar::parametersChanged()
+{
+    if (onParametersChanged)
+        onParametersChanged();
+}
+
+void PresetBar::tellUser (const juce::String& message)
+{
+    if (onMessage)
+        onMessage (message);
 }

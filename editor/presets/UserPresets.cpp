@@ -1,7 +1,5 @@
 #include "UserPresets.h"
 
-#include "FactoryPresets.h"
-
 #include <algorithm>
 #include <filesystem>
 
@@ -102,9 +100,7 @@ std::vector<juce::File> listUserPresetFiles (const juce::File& folder)
     files.removeIf ([] (const juce::File& file)
                     { return file.isHidden() || !hasPresetExtension (file) || !isRegularFile (file); });
     std::sort (files.begin(), files.end(), comesBefore);
-
-    const auto numListed = std::min (files.size(), maxUserPresetId);
-    return {files.begin(), files.begin() + numListed};
+    return {files.begin(), files.end()};
 }
 
 PresetNameCheck checkPresetName (const juce::String& name)

@@ -16,13 +16,12 @@ juce::File presetsFolderIn (const juce::File& userApplicationDataFolder);
 // The presets folder of the current user.
 juce::File userPresetsFolder();
 
-// The preset files in a folder, sorted case-insensitively by file name and at
-// most as many as the preset box has ids for. Every regular file whose name
-// ends in ".xml" (in that case where the file system tells case apart) is
-// listed, also one whose name Save would refuse: another tool or another system
-// may have made it, and it loads through its file. Hidden files, among them the
-// temporary files of an interrupted save, are skipped. A preset's name is its
-// file's name without the extension.
+// The preset files in a folder, sorted case-insensitively by file name. Every
+// regular file whose name ends in ".xml" (in that case where the file system
+// tells case apart) is listed, also one whose name Save would refuse: another
+// tool or another system may have made it, and it loads through its file.
+// Hidden files, among them the temporary files of an interrupted save, are
+// skipped. A preset's name is its file's name without the extension.
 std::vector<juce::File> listUserPresetFiles (const juce::File& folder);
 
 // Why a preset name is refused. A name must stay inside the presets folder and

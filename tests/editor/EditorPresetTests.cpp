@@ -277,22 +277,78 @@ TEST_F (EditorPresets, RefusedNamesWriteNothingAnywhere)
 {
     openEditor();
     const auto before = filesBelow (home.folder);
+    auto& notice = view().notice();
 
-    const char* names[] = {"../x", "/tmp/x", "~/x", "a/b", "a\\b", ".hidden", "", "con", "a:b", "line\nbreak"};
-    for (const auto* name : names)
+    const juce::String forbiddenCharacter = "A preset name cannot contain / \\ : * ? \" < > |";
+    const std::pair<const char*, juce::String> names[] = {
+        {"../x", forbiddenCharacter},
+        {"/tmp/x", forbiddenCharacter},
+        {"~/x", forbiddenCharacter},
+        {"a/b", forbiddenCharacter},
+        {"a\\b", forbiddenCharacter},
+        {"a:b", forbiddenCharacter},
+        {".hidden", "A preset name cannot start with . or ~"},
+        {"con", "Windows reserves this name. Please choose another."},
+        {"line\nbreak", "A preset name cannot contain tabs or line breaks."},
+        {"trailing ", "A preset name cannot end with a space or a dot."},
+        {"", {}},
+    };
+    for (const auto& [name, message] : names)
     {
+        notice.setVisible (false);
         view().savePresetNamed (juce::String::fromUTF8 (name));
+
         EXPECT_EQ (filesBelow (home.folder), before) << name;
         EXPECT_FALSE (juce::File ("/tmp/x.xml").existsAsFile());
+        // Each refused name tells the user why; an empty one is simply not saved.
+        EXPECT_EQ (notice.isVisible(), message.isNotEmpty()) << name;
+        if (message.isNotEmpty())
+        {
+            EXPECT_EQ (notice.getText(), message) << name;
+        }
     }
-
-    // A refused name tells the user; an empty one is simply not saved.
-    EXPECT_TRUE (view().notice().isVisible());
     EXPECT_EQ (itemsOf (view().presetBox()), factoryItems);
 
     view().savePresetNamed ("../x");
     render_test::save (view().editor.createComponentSnapshot (view().editor.getLocalBounds()),
                        "editor_refused_preset_name");
+}
+
+TEST_F (EditorPresets, ASaveThatCannotBeWrittenSaysSoAndLeavesEverythingAsItWas)
+{
+    // Ways for the write to fail that hold for any user, root included.
+    const struct
+    {
+        const char* what;
+        std::function<void()> blockTheWrite;
+    } failures[] = {
+        {"a folder where the file belongs",
+         [this] { ASSERT_TRUE (presetsFolder().getChildFile ("Mix.xml/inside").create().wasOk()); }},
+        {"a file where the presets folder belongs",
+         [this]
+         {
+             ASSERT_TRUE (presetsFolder().deleteRecursively());
+             ASSERT_TRUE (presetsFolder().replaceWithText ("not a folder"));
+         }},
+    };
+
+    for (const auto& [what, blockTheWrite] : failures)
+    {
+        home.folder.getChildFile (".config").deleteRecursively();
+        openEditor();
+        blockTheWrite();
+        const auto before = filesBelow (home.folder);
+        auto& notice = view().notice();
+        notice.setVisible (false);
+
+        view().savePresetNamed ("Mix");
+
+        EXPECT_TRUE (notice.isVisible()) << what;
+        EXPECT_EQ (notice.getText(), juce::String ("The preset \"Mix\" could not be saved")) << what;
+        EXPECT_EQ (filesBelow (home.folder), before) << what;
+        EXPECT_EQ (itemsOf (view().presetBox()), factoryItems) << what;
+        closeEditor();
+    }
 }
 
 TEST_F (EditorPresets, ABadPresetFileChangesNothingAndSelectsNothing)
@@ -337,73 +393,6 @@ TEST_F (EditorPresets, ABadPresetFileChangesNothingAndSelectsNothing)
         EXPECT_EQ (ProcessorTest::allParameterValues (processor), before) << file.first;
         EXPECT_EQ (view().presetBox().getSelectedId(), 0) << file.first;
         EXPECT_TRUE (view().notice().isVisible()) << file.first;
-    }
-}
-
-TEST_F (EditorPresets, TheChevronsStepThroughEveryItemAndWrap)
-{
-    writePresetFile ("User A", {{id::outGain, -1.0f}});
-    writePresetFile ("User B", {{id::outGain, -2.0f}});
-    setParameter (id::lfeFreq, 100.0f); // matches no factory preset: nothing selected
-    openEditor();
-    auto& box = view().presetBox();
-    ASSERT_EQ (box.getSelectedId(), 0);
-
-    struct Step
-    {
-        int selectBefore; // item id, 0 for nothing
-        int offset;
-        int expected;
-    };
-    const Step steps[] = {
-        {0, +1, 1000}, // next from nothing: the first item
-        {0, -1, 2},    // previous from nothing: the last item
-        {1003, +1, 1}, // factory to user
-        {2, +1, 1000}, // wraps at the end
-        {1000, -1, 2}, // wraps at the start
-        {1, -1, 1003},
-    };
-
-    for (const auto& step : steps)
-    {
-        box.setSelectedId (step.selectBefore, juce::dontSendNotification);
-        view().stepPreset (step.offset);
-        EXPECT_EQ (box.getSelectedId(), step.expected) << step.selectBefore << " by " << step.offset;
-    }
-
-    // Stepping loads what it selects.
-    box.setSelectedId (1003, juce::dontSendNotification);
-    view().stepPreset (+1);
-    EXPECT_FLOAT_EQ (parameter (id::outGain), -1.0f);
-}
-
-TEST_F (EditorPresets, AfterARefusedPresetTheChevronsStepOnFromItsPlace)
-{
-    writeFile ("A.xml", juce::MemoryBlock ("broken", 6));
-    writePresetFile ("B", {{id::outGain, -6.0f}});
-    openEditor();
-    auto& box = view().presetBox();
-
-    // From the last factory preset "next" tries A, which is refused; the
-    // chevrons go on from A, not from the start.
-    const std::pair<int, int> stepsAfterTheRefusal[] = {{+1, 2}, {-1, 1003}};
-    for (const auto& [offset, expectedId] : stepsAfterTheRefusal)
-    {
-        box.setSelectedId (1003, juce::dontSendNotification);
-        const auto before = ProcessorTest::allParameterValues (processor);
-        view().notice().setVisible (false);
-
-        view().stepPreset (+1);
-        EXPECT_EQ (box.getSelectedId(), 0);
-        EXPECT_TRUE (view().notice().isVisible());
-        EXPECT_EQ (ProcessorTest::allParameterValues (processor), before);
-
-        view().stepPreset (offset);
-        EXPECT_EQ (box.getSelectedId(), expectedId) << offset;
-        if (expectedId == 2)
-        {
-            EXPECT_FLOAT_EQ (parameter (id::outGain), -6.0f);
-        }
     }
 }
 
@@ -455,6 +444,13 @@ TEST_F (EditorPresets, DeleteRemovesTheSelectedUserPreset)
 
 TEST_F (EditorPresets, DoubleClickResetsAGroupToThePresetOrTheDefault)
 {
+    // A user preset with values of its own for every group the cases reset.
+    writePresetFile ("Mine",
+                     {{id::correlLtfRtf, 0.4f},
+                      {id::weightLtfRtf, -20.0f},
+                      {id::correlLrsRrs, 0.5f},
+                      {id::weightLrsRrs, -30.0f},
+                      {id::weightC, -25.0f}});
     openEditor();
     auto& box = view().presetBox();
 
@@ -467,23 +463,31 @@ TEST_F (EditorPresets, DoubleClickResetsAGroupToThePresetOrTheDefault)
         const char* weightId;
         float weight;
     };
+    // Each case chooses its preset (and loads it) as the user does, in this
+    // order: a user preset takes the defaults, whatever it holds itself and
+    // whichever factory preset was chosen before it.
     const Case cases[] = {
         {1002, "Lrs/Rrs", id::correlLrsRrs, position164, id::weightLrsRrs, -12.0f},
         {1000, "Lrs/Rrs", id::correlLrsRrs, position164, id::weightLrsRrs, -12.0f}, // -70 comes back at -12
         {1002, "Ltf/Rtf", id::correlLtfRtf, 0.25f, id::weightLtfRtf, 0.0f},
-        {0, "Ltf/Rtf", id::correlLtfRtf, 0.25f, id::weightLtfRtf, -12.0f}, // the default -70, then -12
+        {1, "Ltf/Rtf", id::correlLtfRtf, 0.25f, id::weightLtfRtf, -12.0f}, // the default -70, then -12
+        {0, "Ltf/Rtf", id::correlLtfRtf, 0.25f, id::weightLtfRtf, -12.0f},
         {0, "L/R", id::correlLR, 0.5f, id::weightLR, 0.0f},
+        {1, "Lrs/Rrs", id::correlLrsRrs, position164, id::weightLrsRrs, -12.0f},
         {1001, "C", nullptr, 0.0f, id::weightC, -8.0f},
+        {1, "C", nullptr, 0.0f, id::weightC, -8.0f},
     };
 
     for (const auto& c : cases)
     {
+        box.setSelectedId (c.selected, juce::sendNotificationSync);
+        ASSERT_EQ (box.getSelectedId(), c.selected);
+
         for (const auto* parameterId : {id::correlLrsRrs, id::correlLtfRtf, id::correlLR})
             setParameter (parameterId, 0.1f);
         for (const auto* parameterId : {id::weightLrsRrs, id::weightLtfRtf, id::weightLR, id::weightC})
             setParameter (parameterId, -30.0f);
 
-        box.setSelectedId (c.selected, juce::dontSendNotification);
         HostNotifications host (processor);
         view().resetSourceToPresetValue (c.group);
 

@@ -26,41 +26,39 @@ juce::StringArray itemTexts (const juce::PopupMenu& menu)
 
 } // namespace
 
-using EditorSettings = EditorFixture;
-
-TEST_F (EditorSettings, DeletePresetIsEnabledOnlyForAUserPreset)
+TEST (SettingsMenu, OffersTheShortcutsAndDeletePresetWhenItCanBeChosen)
 {
-    openEditor();
-    const std::pair<int, bool> cases[] = {
-        {0, false}, {1, true}, {500, true}, {999, true}, {1000, false}, {1003, false}};
+    GlassMenuLnf lookAndFeel;
+    const SettingsMenu settings (lookAndFeel);
 
-    for (const auto& [selectedId, enabled] : cases)
+    for (const auto enabled : {false, true})
     {
-        const auto menu = view().settingsMenu (selectedId);
+        const auto menu = settings.buildSettingsMenu (enabled);
         EXPECT_EQ (itemTexts (menu),
                    juce::StringArray ("Shortcuts" + juce::String::charToString (0x2026), "-", "Delete preset"));
-        EXPECT_EQ (itemEnabled (menu, 3), std::optional<bool> (true)) << selectedId;
-        EXPECT_EQ (itemEnabled (menu, 1), std::optional<bool> (enabled)) << selectedId;
+        EXPECT_EQ (itemEnabled (menu, 3), std::optional<bool> (true)) << enabled;
+        EXPECT_EQ (itemEnabled (menu, 1), std::optional<bool> (enabled));
     }
 }
 
-TEST_F (EditorSettings, MenuResultsOpenTheOverlayOrDeleteThePreset)
+TEST (SettingsMenu, EachItemDoesItsOwnThingAndADismissedMenuNothing)
 {
-    presetsFolder().createDirectory();
-    presetsFolder().getChildFile ("Gone.xml").replaceWithData ("x", 1);
-    openEditor();
+    GlassMenuLnf lookAndFeel;
+    SettingsMenu settings (lookAndFeel);
+    juce::StringArray done;
+    settings.onDeletePreset = [&] { done.add ("delete"); };
+    settings.onShowShortcuts = [&] { done.add ("shortcuts"); };
 
-    view().handleSettingsMenuResult (0);
-    EXPECT_EQ (view().shortcutsPanel(), nullptr);
-    EXPECT_TRUE (presetsFolder().getChildFile ("Gone.xml").exists());
-
-    view().handleSettingsMenuResult (3);
-    EXPECT_NE (view().shortcutsPanel(), nullptr);
-
-    view().presetBox().setSelectedId (1, juce::dontSendNotification);
-    view().handleSettingsMenuResult (1);
-    EXPECT_FALSE (presetsFolder().getChildFile ("Gone.xml").exists());
+    const std::pair<int, const char*> results[] = {{0, ""}, {1, "delete"}, {2, ""}, {3, "shortcuts"}};
+    for (const auto& [result, expected] : results)
+    {
+        done.clear();
+        settings.handleSettingsMenuResult (result);
+        EXPECT_EQ (done.joinIntoString (","), juce::String (expected)) << result;
+    }
 }
+
+using EditorSettings = EditorFixture;
 
 TEST_F (EditorSettings, TheOverlayOpensOnceAndClosesOneTurnLater)
 {

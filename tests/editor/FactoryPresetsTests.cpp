@@ -1,4 +1,5 @@
 #include "ProcessorTestHelpers.h"
+#include "SourceGroups.h"
 #include "presets/FactoryPresets.h"
 
 #include <gtest/gtest.h>
@@ -165,43 +166,6 @@ TEST (FactoryPresets, MatchingAllowsATolerance)
 
         EXPECT_EQ (matchingPreset (processor), c.expected) << c.what;
     }
-}
-
-TEST (FactoryPresets, SourceGroupsNameTheirParametersInSourceOrder)
-{
-    struct Row
-    {
-        const char* name;
-        const char* correlId;
-        const char* weightId;
-    };
-    const Row rows[] = {
-        {"L/R", "Correl-LR", "weight-LR"},
-        {"C", nullptr, "weight-C"},
-        {"Ls/Rs", "Correl-LsRs", "weight-LsRs"},
-        {"Lrs/Rrs", "Correl-LrsRrs", "weight-LrsRrs"},
-        {"Ltf/Rtf", "Correl-LtfRtf", "weight-LtfRtf"},
-        {"Ltb/Rtb", "Correl-LtbRtb", "weight-LtbRtb"},
-    };
-    ASSERT_EQ (sourceGroupTable.size(), std::size (rows));
-    for (size_t source = 0; source < std::size (rows); ++source)
-    {
-        const auto& group = sourceGroupTable[source];
-        EXPECT_STREQ (group.name, rows[source].name);
-        EXPECT_STREQ (group.correlId, rows[source].correlId) << group.name;
-        EXPECT_STREQ (group.weightId, rows[source].weightId) << group.name;
-        EXPECT_EQ (findSourceGroup (group.name), &group);
-
-        // The row is the processor's source index: a level set through it
-        // lands on the row's weight.
-        SimpleGainAudioProcessor processor;
-        processor.setSourceLevel ((int) source, 50.0f / 70.0f);
-        EXPECT_NEAR (parameterValue (processor, group.weightId), -20.0f, 1e-4f) << group.name;
-    }
-
-    EXPECT_EQ (findSourceGroup ("lrs/rrs"), nullptr);
-    EXPECT_EQ (findSourceGroup ("LFE"), nullptr);
-    EXPECT_EQ (findSourceGroup (""), nullptr);
 }
 
 TEST (FactoryPresets, ResettingASourceGroupTakesTheSelectedPresetOrTheDefaults)

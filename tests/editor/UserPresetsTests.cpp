@@ -1,4 +1,5 @@
 #include "ProcessorTestHelpers.h"
+#include "TemporaryFolder.h"
 #include "TemporaryHome.h"
 #include "presets/UserPresets.h"
 
@@ -19,16 +20,6 @@ namespace
 class UserPresetsTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE (sandbox.createDirectory().wasOk());
-    }
-
-    void TearDown() override
-    {
-        sandbox.deleteRecursively();
-    }
-
     juce::File makeFile (const juce::String& relativePath, const juce::MemoryBlock& contents = {}) const
     {
         const auto file = sandbox.getChildFile (relativePath);
@@ -49,8 +40,8 @@ protected:
         return paths;
     }
 
-    const juce::File sandbox = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                                   .getChildFile ("vantor-user-presets-" + juce::Uuid().toString());
+    const TemporaryFolder temporary;
+    const juce::File& sandbox = temporary.folder;
     const juce::File folder = presetsFolderIn (sandbox);
 };
 
@@ -156,18 +147,6 @@ TEST_F (UserPresetsTest, ListingTakesEveryVisibleRegularXmlFileInNameOrder)
 
     EXPECT_TRUE (listUserPresetFiles (sandbox.getChildFile ("missing")).empty());
     EXPECT_TRUE (listUserPresetFiles (juce::File()).empty());
-}
-
-TEST_F (UserPresetsTest, ListingStopsAtTheLastUserPresetId)
-{
-    ASSERT_TRUE (folder.createDirectory().wasOk());
-    for (int i = 1199; i >= 0; --i)
-        ASSERT_TRUE (folder.getChildFile ("p" + juce::String (i).paddedLeft ('0', 4) + ".xml").create().wasOk());
-
-    const auto names = namesListedIn (folder);
-    ASSERT_EQ (names.size(), 999u);
-    for (size_t i = 0; i < names.size(); ++i)
-        ASSERT_EQ (names[i], "p" + juce::String ((int) i).paddedLeft ('0', 4));
 }
 
 TEST_F (UserPresetsTest, UnsafeNamesAreRefusedAndWriteNothing)

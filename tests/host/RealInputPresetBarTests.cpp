@@ -1,30 +1,44 @@
 // The preset bar of the built plug-in's editor in a host window, driven by
-// real X mouse and key events as a user drives it: the "Save Preset" dialog
-// typed into, arrow keys after a preset was chosen with the mouse, and the
-// notice about a preset that cannot be loaded. CTest runs these alone, and
-// again under a window manager.
+// real X mouse and key events as a user drives it: the chevrons, the "Save
+// Preset" dialog typed into, arrow keys after a preset was chosen with the
+// mouse, the notice about a preset that cannot be loaded, and "Delete
+// preset" in the settings menu. CTest runs these alone, and again under a
+// window manager.
 
 #include "HostedEditorWindow.h"
 #include "ParameterIds.h"
+#include "PluginProcessor.h"
 #include "RenderTestSupport.h"
 #include "XInput.h"
 #include "presets/UserPresets.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace id = ParameterIds;
 
 namespace
 {
 // Places in the editor, in design units.
+const juce::Point<float> previousChevron{112.0f, 20.0f};
+const juce::Point<float> nextChevron{322.0f, 20.0f};
 const juce::Point<float> saveButton{368.0f, 20.0f};
 const juce::Point<float> presetBox{217.0f, 20.0f};
+const juce::Point<float> settingsButton{716.0f, 20.0f};
 // "5.1 Speakers", the first item of the box's open list, and the first user
 // preset, below the four factory presets and the heading "User".
 const juce::Point<float> firstFactoryItem{180.0f, 76.0f};
 const juce::Point<float> firstUserItem{200.0f, 204.0f};
 // The notice, between the Keep L/R and Meters toggles.
 const juce::Rectangle<float> noticeArea{136.0f, 50.0f, 336.0f, 26.0f};
+// The settings menu opens under its button, inside the editor: where the
+// texts of "Shortcuts…" and "Delete preset" lie.
+const juce::Rectangle<float> shortcutsItemText{627.0f, 42.0f, 51.0f, 8.0f};
+const juce::Point<float> deletePresetItem{652.0f, 77.0f};
+const juce::Rectangle<float> deletePresetItemText{627.0f, 73.0f, 60.0f, 8.0f};
+// Empty space on the panner.
+const juce::Point<float> emptySpace{660.0f, 250.0f};
 
 const juce::String saveDialogName = "Save Preset";
 
@@ -49,6 +63,32 @@ float textEndIn (const juce::Image& window, juce::Rectangle<float> designArea)
         if (textPixelsIn (window, designArea.withLeft (x - 0.5f).withRight (x)) > 0)
             return x;
     return designArea.getX();
+}
+
+// Writes the state of a fresh instance with the output gain at gainDb as a
+// preset file into the presets folder of the current $HOME.
+void writePresetFile (const juce::String& name, float gainDb)
+{
+    SimpleGainAudioProcessor processor;
+    processor.setParameterByIdNotifyingHost (id::outGain, gainDb);
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+
+    const auto folder = userPresetsFolder();
+    ASSERT_TRUE (folder.createDirectory().wasOk());
+    ASSERT_TRUE (folder.getChildFile (name + ".xml").replaceWithData (state.getData(), state.getSize()));
+}
+
+bool settingsMenuShows (const HostedEditorWindow& window)
+{
+    return textPixelsIn (window.grab(), shortcutsItemText) > 20;
+}
+
+// Clicks the settings button and waits until its menu shows.
+void openSettingsMenu (const HostedEditorWindow& window)
+{
+    ASSERT_TRUE (x_input::click (window.screenPointOf (settingsButton)));
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return settingsMenuShows (window); })) << "the settings menu did not open";
 }
 
 juce::StringArray fileNamesIn (const juce::File& folder)
@@ -213,4 +253,70 @@ TEST (RealInputPresetBox, AnUnreadablePresetWithALongNameSaysWhyItWasNotLoaded)
 
     // Nothing was loaded.
     EXPECT_EQ (window.valueOf (id::keepLR), keepLR);
+}
+
+TEST (RealInputChevrons, EachStepsToItsNeighbourAndWrapsAround)
+{
+    HostedEditorWindow window;
+    window.show();
+
+    // A fresh instance shows "5.1 Speakers + Keep L/R". Keep L/R and the
+    // level of the front heights tell the presets apart.
+    const struct
+    {
+        const char* what;
+        juce::Point<float> chevron;
+        float keepLR;
+        float frontHeightsDb;
+    } steps[] = {
+        {"previous to \"5.1 Speakers\"", previousChevron, 0.0f, -70.0f},
+        {"previous around to \"7.1.4 Speakers + Keep L/R\"", previousChevron, 1.0f, 0.0f},
+        {"next around to \"5.1 Speakers\"", nextChevron, 0.0f, -70.0f},
+        {"next to \"5.1 Speakers + Keep L/R\"", nextChevron, 1.0f, -70.0f},
+    };
+    ASSERT_GT (window.valueOf (id::keepLR), 0.5f);
+
+    for (const auto& step : steps)
+    {
+        ASSERT_TRUE (x_input::click (window.screenPointOf (step.chevron)));
+        EXPECT_TRUE (runMessageLoopUntil (
+            [&]
+            {
+                return std::abs (window.valueOf (id::keepLR) - step.keepLR) < 1.0e-3f &&
+                       std::abs (window.valueOf (id::weightLtfRtf) - step.frontHeightsDb) < 1.0e-3f;
+            }))
+            << step.what << ": Keep L/R " << window.valueOf (id::keepLR) << ", front heights "
+            << window.valueOf (id::weightLtfRtf);
+    }
+}
+
+TEST (RealInputSettingsMenu, DeletePresetDeletesTheSelectedUserPresetOnly)
+{
+    HostedEditorWindow window (false, [] (const juce::File&) { writePresetFile ("Old", -5.0f); });
+    window.show();
+    const auto old = userPresetsFolder().getChildFile ("Old.xml");
+
+    // A fresh instance shows a factory preset, which cannot be deleted: the
+    // item is dimmed, a click on it does nothing, and the menu stays until a
+    // click elsewhere.
+    openSettingsMenu (window);
+    EXPECT_EQ (textPixelsIn (window.grab(), deletePresetItemText), 0) << "\"Delete preset\" is not dimmed";
+    ASSERT_TRUE (x_input::click (window.screenPointOf (deletePresetItem)));
+    x_input::settle (300);
+    EXPECT_TRUE (settingsMenuShows (window));
+    EXPECT_TRUE (old.existsAsFile());
+    ASSERT_TRUE (x_input::click (window.screenPointOf (emptySpace)));
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return !settingsMenuShows (window); })) << "the menu stayed open";
+    EXPECT_TRUE (old.existsAsFile());
+
+    // Chosen in the box, the user preset is deleted.
+    ASSERT_TRUE (x_input::click (window.screenPointOf (presetBox)));
+    ASSERT_TRUE (x_input::click (window.screenPointOf (firstUserItem)));
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return std::abs (window.valueOf (id::outGain) + 5.0f) < 1.0e-3f; }))
+        << "choosing \"Old\" did not load it";
+
+    openSettingsMenu (window);
+    EXPECT_GT (textPixelsIn (window.grab(), deletePresetItemText), 20) << "\"Delete preset\" is dimmed";
+    ASSERT_TRUE (x_input::click (window.screenPointOf (deletePresetItem)));
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return !old.exists(); })) << "\"Old\" was not deleted";
 }

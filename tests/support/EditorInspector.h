@@ -15,23 +15,23 @@ public:
 
     juce::ComboBox& presetBox()
     {
-        return editor.presetBox;
+        return editor.presetBar.presetBox;
     }
     juce::Button& prevPresetButton()
     {
-        return editor.prevPresetButton;
+        return editor.presetBar.prevPresetButton;
     }
     juce::Button& nextPresetButton()
     {
-        return editor.nextPresetButton;
+        return editor.presetBar.nextPresetButton;
     }
     juce::TextButton& savePresetButton()
     {
-        return editor.savePresetButton;
+        return editor.presetBar.savePresetButton;
     }
     juce::Button& settingsButton()
     {
-        return editor.settingsButton;
+        return editor.settingsMenu.settingsButton;
     }
     PannerComponent& panner()
     {
@@ -99,7 +99,7 @@ public:
     }
     juce::AlertWindow* saveDialog()
     {
-        return editor.saveDialog.get();
+        return editor.presetBar.saveDialog.get();
     }
     NoticeBanner& notice()
     {
@@ -107,7 +107,7 @@ public:
     }
     const juce::File& presetsFolder() const
     {
-        return editor.presetsFolder;
+        return editor.presetBar.presetsFolder;
     }
 
     void tick()
@@ -120,38 +120,26 @@ public:
     }
     void showSettingsMenu()
     {
-        editor.showSettingsMenu();
-    }
-    juce::PopupMenu settingsMenu (int selectedPresetId)
-    {
-        return editor.buildSettingsMenu (selectedPresetId);
-    }
-    void handleSettingsMenuResult (int result)
-    {
-        editor.handleSettingsMenuResult (result);
+        editor.settingsMenu.showSettingsMenu();
     }
     void showSavePresetDialog()
     {
-        editor.showSavePresetDialog();
+        editor.presetBar.showSavePresetDialog();
     }
     void savePresetNamed (const juce::String& name)
     {
-        editor.savePresetNamed (name);
+        editor.presetBar.savePresetNamed (name);
     }
     void rebuildPresetList()
     {
-        editor.rebuildPresetList();
-    }
-    void stepPreset (int offset)
-    {
-        editor.stepPreset (offset);
+        editor.presetBar.rebuildPresetList();
     }
     void deleteSelectedPreset()
     {
-        editor.deleteSelectedPreset();
+        editor.presetBar.deleteSelectedPreset();
     }
     void resetSourceToPresetValue (const juce::String& group)
     {
-        editor.resetSourceToPresetValue (group);
+        editor.presetBar.resetSourceToPresetValue (group);
     }
 };
