@@ -27,7 +27,7 @@
 // The processor's parameters are the only truth: the controls write them and
 // follow them on a 16 ms timer. The window's parts are defined in several
 // files: this class's own file (construction, layout, painting),
-// controls/ControlBinding.cpp and EditorSynchronisation.cpp. The preset bar
+// EditorControlBinding.cpp and EditorSynchronisation.cpp. The preset bar
 // and the settings menu are classes of their own (PresetBar, SettingsMenu).
 class TarnelAudioProcessorEditor : public juce::AudioProcessorEditor, public juce::Timer
 {

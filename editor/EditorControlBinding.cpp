@@ -1,9 +1,10 @@
-// The editor's sliders with their value texts, and what each control writes.
+// Part of the editor window: its sliders with their value texts, and what
+// each control writes.
 
 #include "TarnelAudioProcessorEditor.h"
 
 #include "ParameterIds.h"
-#include "ValueText.h"
+#include "controls/ValueText.h"
 #include "theme/Theme.h"
 
 #include <algorithm>
