@@ -104,10 +104,15 @@ void TarnelAudioProcessorEditor::refreshValueLabels()
     }
 }
 
-juce::Label& TarnelAudioProcessorEditor::findValueLabel (juce::Slider& slider)
+juce::Label* TarnelAudioProcessorEditor::findValueLabel (juce::Slider& slider)
 {
     const auto entry = std::find_if (valueLabels.begin(),
                                      valueLabels.end(),
                                      [&slider] (const auto& candidate) { return candidate.slider == &slider; });
-    return entry != valueLabels.end() ? *entry->label : *valueLabels.front().label;
+    if (entry == valueLabels.end())
+    {
+        jassertfalse; // a slider that setupSlider has not set up
+        return nullptr;
+    }
+    return entry->label.get();
 }

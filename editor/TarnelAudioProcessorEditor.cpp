@@ -108,11 +108,15 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
     installTextFunctions (cutoffSlider, 0, " Hz");
     installTextFunctions (outputSlider, 1, " dB");
 
+    // setupSlider styled each label as it made it; all seven take one style
+    // only here, since the order of construction makes every label first.
     for (auto* slider : visibleSliders())
     {
-        auto& label = findValueLabel (*slider);
-        label.setFont (makeThemeFont (19.0f, juce::Font::bold));
-        label.setJustificationType (juce::Justification::centredLeft);
+        if (auto* label = findValueLabel (*slider))
+        {
+            label->setFont (makeThemeFont (19.0f, juce::Font::bold));
+            label->setJustificationType (juce::Justification::centredLeft);
+        }
     }
 
     lfeGainSlider.getProperties().set ("fillFrom", -70.0);
@@ -205,7 +209,8 @@ void TarnelAudioProcessorEditor::resized()
     {
         auto& slider = *sliders[(size_t) column];
         const auto x = sliderColumnX (column);
-        findValueLabel (slider).setBounds (x, 533, 93, 24);
+        if (auto* label = findValueLabel (slider))
+            label->setBounds (x, 533, 93, 24);
         slider.setBounds (x, 560, 85, 22);
     }
 

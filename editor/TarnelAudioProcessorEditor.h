@@ -61,7 +61,7 @@ private:
     void applyDesignScale();
     void paintWindowPicture (juce::Graphics&);
     void openShortcutsIfAsked();
-    // Shows a short message under the preset bar.
+    // Shows a short message between the Keep L/R and Meters toggles.
     void tellUser (const juce::String& message);
 
     // Controls and their parameters.
@@ -89,7 +89,9 @@ private:
     std::array<juce::Slider*, 7> visibleSliders();
     void setDoubleClickDefaults();
     void refreshValueLabels();
-    juce::Label& findValueLabel (juce::Slider&);
+    // The value label of a slider set up by setupSlider; for any other slider
+    // an assertion, and nullptr, so that no other slider's label is changed.
+    juce::Label* findValueLabel (juce::Slider&);
     void writeParameter (const char* parameterId, float value);
 
     // Following the parameters, and the panner's edits.

@@ -6,6 +6,8 @@
 #include "MouseEventSupport.h"
 #include "controls/ValueText.h"
 
+#include <set>
+
 namespace
 {
 namespace id = ParameterIds;
@@ -303,4 +305,24 @@ TEST_F (EditorBinding, PannerDragsAndClicksAreGestures)
     EXPECT_EQ (host.begins[id::weightLsRs], 1);
     EXPECT_EQ (host.ends[id::weightLsRs], 1);
     expectEveryWriteInsideAGesture (host);
+}
+
+TEST_F (EditorBinding, EachSliderHasItsOwnValueLabelAndAStrangerHasNone)
+{
+    openEditor();
+
+    std::set<juce::Label*> labels;
+    for (auto* slider : view().visibleSliders())
+    {
+        auto* label = view().findValueLabel (*slider);
+        ASSERT_NE (label, nullptr);
+        EXPECT_EQ (label->getParentComponent(), &view().editor);
+        labels.insert (label);
+    }
+    EXPECT_EQ (labels.size(), view().visibleSliders().size()) << "two sliders share a label";
+
+    // A slider that was never set up finds no label: restyling or placing
+    // "its" label must not move another slider's.
+    juce::Slider stranger;
+    EXPECT_EQ (view().findValueLabel (stranger), nullptr);
 }

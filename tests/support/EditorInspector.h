@@ -83,6 +83,10 @@ public:
     }
     juce::Label& valueLabel (juce::Slider& slider)
     {
+        return *editor.findValueLabel (slider);
+    }
+    juce::Label* findValueLabel (juce::Slider& slider)
+    {
         return editor.findValueLabel (slider);
     }
     std::array<juce::Slider*, 7> visibleSliders()
