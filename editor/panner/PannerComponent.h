@@ -17,7 +17,7 @@
 //
 // The model and geometry live in PannerModel.cpp and PannerGeometry.cpp, the
 // painting in PannerPainting.cpp and PannerLegend.cpp, the mouse gestures in
-// PannerInteraction.cpp.
+// PannerInteraction.cpp, with the focus (held or hovered speaker) they give.
 class PannerComponent : public juce::Component, public juce::Timer
 {
 public:
@@ -173,6 +173,7 @@ private:
     // The LFE speaker takes meter values but is never hit, listed or drawn.
     bool isShown (int speakerIndex) const;
     bool isOnMutedRing (int speakerIndex) const;
+    // The speaker the mouse holds, else the one it hovers; -1 when neither.
     int focusSpeaker() const;
     void toggleGroupMute (const juce::String& groupName);
     // Whether a wheel notch or a move at this position belongs to the run of

@@ -59,6 +59,11 @@ double wheelTargetLevel (double currentDb, bool up, bool fine)
 }
 } // namespace
 
+int PannerComponent::focusSpeaker() const
+{
+    return selectedSpeaker >= 0 ? selectedSpeaker : hoveredSpeaker;
+}
+
 void PannerComponent::mouseMove (const juce::MouseEvent& e)
 {
     // The framework reports a move after each wheel notch even when the

@@ -86,11 +86,6 @@ void PannerComponent::resized()
 {
 }
 
-int PannerComponent::focusSpeaker() const
-{
-    return selectedSpeaker >= 0 ? selectedSpeaker : hoveredSpeaker;
-}
-
 void PannerComponent::setBackdrop (std::function<void (juce::Graphics&)> paintBackdrop)
 {
     backdrop = std::move (paintBackdrop);
