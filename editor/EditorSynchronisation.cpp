@@ -6,6 +6,7 @@
 #include "ExactlyEqual.h"
 #include "ParameterIds.h"
 #include "SourceGroups.h"
+#include "SourceLevel.h"
 
 #include <array>
 #include <cmath>
@@ -18,12 +19,6 @@ namespace id = ParameterIds;
 // The panner's speaker for each output slot's meter, in the processor's slot order.
 constexpr std::array<const char*, numOutputSlots> meterKeys{
     "L", "R", "C", "LFE", "Ls", "Rs", "Lrs", "Rrs", "Ltf", "Rtf", "Ltb", "Rtb"};
-
-// The panner shows a level in dB as 0..1, -70 dB at 0.
-float pannerLevelOf (float weightDb)
-{
-    return (weightDb + 70.0f) / 70.0f;
-}
 } // namespace
 
 void TarnelAudioProcessorEditor::timerCallback()
@@ -101,7 +96,8 @@ void TarnelAudioProcessorEditor::syncFromParameters()
         }
 
         for (int source = 0; source < numSources; ++source)
-            panner.updateSourceLevel (sourceGroupTable[(size_t) source].name, pannerLevelOf (weights[(size_t) source]));
+            panner.updateSourceLevel (sourceGroupTable[(size_t) source].name,
+                                      sourceLevelOfDb (weights[(size_t) source]));
     }
 
     if (const auto mode = currentParameterValue (id::lfeMode); std::isfinite (mode))

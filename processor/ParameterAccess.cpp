@@ -1,6 +1,6 @@
 #include "ParameterModel.h"
 #include "PluginProcessor.h"
-#include "SilenceFloor.h"
+#include "SourceLevel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +53,7 @@ void SimpleGainAudioProcessor::setSourceLevel (int sourceIndex, float level)
     if (sourceIndex < 0 || sourceIndex >= numSources)
         return;
 
-    const auto target = std::clamp (level, 0.0f, 1.0f) * -silenceFloorDb + silenceFloorDb;
+    const auto target = dbOfSourceLevel (std::clamp (level, 0.0f, 1.0f));
     const auto angle = sourceAngle (sourceIndex, positionsOf (computeEffectiveValues()));
     const auto base = offsetWeight (target, -tiltOffsetDb (tiltParam.load(), angle));
     setParameterByIdNotifyingHost (sourceWeightIds[(size_t) sourceIndex], base);

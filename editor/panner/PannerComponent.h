@@ -41,7 +41,7 @@ public:
 
     // A pair's angle changed by a drag; position = pairAngleNormalised.
     std::function<void (const juce::String& pairName, float position)> onPairAngleChanged;
-    // A group's level changed by a drag, the wheel or a legend click; level = (dB + 70) / 70.
+    // A group's level changed by a drag, the wheel or a legend click; level = sourceLevelOfDb (dB).
     std::function<void (const juce::String& groupName, float level)> onSourceLevelChanged;
     // A speaker was double-clicked; reports its group.
     std::function<void (const juce::String& groupName)> onSourceDoubleClicked;

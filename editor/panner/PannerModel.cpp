@@ -2,6 +2,7 @@
 #include "theme/RepaintOnChange.h"
 
 #include "SourceGroups.h"
+#include "SourceLevel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,7 +133,7 @@ void PannerComponent::notifyLevelChanged (int speakerIndex)
         return;
 
     const auto level = speakers[(size_t) speakerIndex].level;
-    const auto value = juce::jlimit (0.0, 1.0, (level + panner::levelSpanDb) / panner::levelSpanDb);
+    const auto value = juce::jlimit (0.0, 1.0, sourceLevelOfDb (level));
     onSourceLevelChanged (groupNameOf (speakerIndex), (float) value);
 }
 
@@ -166,7 +167,7 @@ void PannerComponent::updateSourceLevel (const juce::String& name, float value)
     // A value that is not a number (a host can pass one on as a parameter value) writes nothing.
     if (!std::isnan (value))
     {
-        const auto levelDb = juce::jlimit (-90.0, 0.0, (double) value * panner::levelSpanDb - panner::levelSpanDb);
+        const auto levelDb = juce::jlimit (-90.0, 0.0, dbOfSourceLevel ((double) value));
         const auto pair = findPairIndex (name);
         const auto speaker = findSpeakerIndex (name);
         if (pair >= 0)

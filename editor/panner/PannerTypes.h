@@ -49,7 +49,6 @@ namespace panner
 inline constexpr double radius = 180.0;                // units at 0 dB
 inline constexpr double muteThresholdDb = -69.5;       // at or below: muted
 inline constexpr double mutedLevelDb = silenceFloorDb; // written when muting
-inline constexpr double levelSpanDb = -silenceFloorDb; // a level value v in 0..1 is v * 70 - 70 dB
 inline constexpr double innerFraction = 0.14;          // radius fraction of -40 dB and below
 inline constexpr double muteZoneFraction = 0.8 * innerFraction;
 inline constexpr double minEditLevelDb = -40.0;
