@@ -3,6 +3,7 @@
 #include "ParameterIds.h"
 #include "theme/BlurredBackdrop.h"
 #include "theme/CachedComponentPicture.h"
+#include "theme/SpeakerColours.h"
 #include "theme/Theme.h"
 
 namespace
@@ -124,12 +125,12 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
     panner.onSourceDoubleClicked = [this] (const juce::String& groupName)
     { presetBar.resetSourceToPresetValue (groupName); };
 
-    const std::pair<juce::Slider*, std::uint32_t> trackColours[] = {{&divergenceSlider, 0xff2fa8e0},
-                                                                    {&tiltSlider, 0xff2fa8e0},
-                                                                    {&heightSlider, 0xfff08a5d},
-                                                                    {&ambianceSlider, 0xfff08a5d},
-                                                                    {&cutoffSlider, 0xff9aa0b8},
-                                                                    {&lfeGainSlider, 0xff9aa0b8},
+    const std::pair<juce::Slider*, std::uint32_t> trackColours[] = {{&divergenceSlider, speaker_colours::front},
+                                                                    {&tiltSlider, speaker_colours::front},
+                                                                    {&heightSlider, speaker_colours::frontHeight},
+                                                                    {&ambianceSlider, speaker_colours::frontHeight},
+                                                                    {&cutoffSlider, speaker_colours::lfe},
+                                                                    {&lfeGainSlider, speaker_colours::lfe},
                                                                     {&outputSlider, themePalette.text}};
     for (const auto& [slider, colour] : trackColours)
         slider->setColour (juce::Slider::trackColourId, juce::Colour (colour));

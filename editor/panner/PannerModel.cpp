@@ -1,5 +1,6 @@
 #include "PannerComponent.h"
 #include "theme/RepaintOnChange.h"
+#include "theme/SpeakerColours.h"
 
 #include "SourceGroups.h"
 #include "SourceLevel.h"
@@ -58,13 +59,13 @@ void PannerComponent::buildDefaultLayout()
 
     // The centre is a group of one speaker, named as its group.
     namespace group = SourceGroupNames;
-    addPair (group::frontPair, "L", "R", 30.0, -20.0, 0xff2fa8e0);
-    addSpeaker (group::centre, 0.0, -20.0, 0xff6cc4f0);
-    addSpeaker ("LFE", 0.0, -20.0, 0xff9aa0b8);
-    addPair (group::surroundPair, "Ls", "Rs", 110.0, -20.0, 0xff3fc6b8);
-    addPair (group::rearSurroundPair, "Lrs", "Rrs", 150.0, -20.0, 0xff6fd49a);
-    addPair (group::frontHeightPair, "Ltf", "Rtf", 45.0, -35.0, 0xfff08a5d);
-    addPair (group::rearHeightPair, "Ltb", "Rtb", 120.0, -35.0, 0xffe85d75);
+    addPair (group::frontPair, "L", "R", 30.0, -20.0, speaker_colours::front);
+    addSpeaker (group::centre, 0.0, -20.0, speaker_colours::centre);
+    addSpeaker ("LFE", 0.0, -20.0, speaker_colours::lfe);
+    addPair (group::surroundPair, "Ls", "Rs", 110.0, -20.0, speaker_colours::surround);
+    addPair (group::rearSurroundPair, "Lrs", "Rrs", 150.0, -20.0, speaker_colours::rearSurround);
+    addPair (group::frontHeightPair, "Ltf", "Rtf", 45.0, -35.0, speaker_colours::frontHeight);
+    addPair (group::rearHeightPair, "Ltb", "Rtb", 120.0, -35.0, speaker_colours::rearHeight);
 }
 
 bool PannerComponent::isValidSpeaker (int index) const

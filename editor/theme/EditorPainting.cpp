@@ -1,5 +1,6 @@
 #include "EditorPainting.h"
 
+#include "SpeakerColours.h"
 #include "ThemeText.h"
 
 #include <array>
@@ -78,7 +79,7 @@ void drawCaptions (juce::Graphics& g, const ThemePalette& palette, juce::Rectang
 
         if (column == lfeGainColumn)
         {
-            g.setColour (juce::Colour (0xff9aa0b8u));
+            g.setColour (juce::Colour (speaker_colours::lfe));
             g.fillEllipse (x, 516.0f, 8.0f, 8.0f);
             x += 14.0f;
         }
