@@ -7,6 +7,7 @@
 #include "ParameterIds.h"
 #include "SourceGroups.h"
 #include "SourceLevel.h"
+#include "theme/EditorPainting.h"
 
 #include <array>
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "ParameterIds.h"
 #include "theme/BlurredBackdrop.h"
 #include "theme/CachedComponentPicture.h"
+#include "theme/EditorPainting.h"
 #include "theme/SpeakerColours.h"
 #include "theme/Theme.h"
 
@@ -209,7 +210,7 @@ void TarnelAudioProcessorEditor::resized()
     for (int column = 0; column < (int) sliders.size(); ++column)
     {
         auto& slider = *sliders[(size_t) column];
-        const auto x = sliderColumnX (column);
+        const auto x = editor_layout::sliderColumnX (column);
         if (auto* label = findValueLabel (slider))
             label->setBounds (x, 533, 93, 24);
         slider.setBounds (x, 560, 85, 22);

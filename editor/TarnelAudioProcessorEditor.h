@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditorLayout.h"
 #include "PluginProcessor.h"
 #include "controls/ChangeGestures.h"
 #include "controls/SliderValueLabel.h"
@@ -10,8 +11,8 @@
 #include "presets/PresetBar.h"
 #include "presets/UserPresets.h"
 #include "theme/CachedPicture.h"
-#include "theme/EditorPainting.h"
 #include "theme/GlassMenuLnf.h"
+#include "theme/OutputLayoutWatch.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -39,9 +40,9 @@ public:
     void resized() override;
     void timerCallback() override;
 
-    static constexpr int designWidth = 740;
-    static constexpr int designHeight = 600;
-    static constexpr float designScale = 1.2f;
+    static constexpr int designWidth = editor_layout::designWidth;
+    static constexpr int designHeight = editor_layout::designHeight;
+    static constexpr float designScale = editor_layout::designScale;
     static constexpr int uiTimerIntervalMs = 16;
 
 private:

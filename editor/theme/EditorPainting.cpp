@@ -1,5 +1,7 @@
 #include "EditorPainting.h"
 
+#include "EditorLayout.h"
+#include "OutputLayoutName.h"
 #include "SpeakerColours.h"
 #include "ThemeText.h"
 
@@ -7,8 +9,9 @@
 
 namespace
 {
-constexpr int backgroundWidth = 740;
-constexpr int backgroundHeight = 600;
+// The background has one pixel per design unit.
+constexpr int backgroundWidth = editor_layout::designWidth;
+constexpr int backgroundHeight = editor_layout::designHeight;
 constexpr juce::int64 grainSeed = 7;
 constexpr float headerHeight = 40.0f;
 
@@ -75,7 +78,7 @@ void drawCaptions (juce::Graphics& g, const ThemePalette& palette, juce::Rectang
 
     for (int column = 0; column < (int) sliderCaptions.size(); ++column)
     {
-        auto x = (float) sliderColumnX (column);
+        auto x = (float) editor_layout::sliderColumnX (column);
 
         if (column == lfeGainColumn)
         {
@@ -100,27 +103,9 @@ void drawSeparators (juce::Graphics& g)
     g.setColour (juce::Colour (0x0fffffffu));
 
     for (const auto column : {4, 6})
-        g.fillRect (juce::Rectangle<float> ((float) sliderColumnX (column) - 8.0f, 514.0f, 1.0f, 64.0f));
+        g.fillRect (juce::Rectangle<float> ((float) editor_layout::sliderColumnX (column) - 8.0f, 514.0f, 1.0f, 64.0f));
 }
 } // namespace
-
-int sliderColumnX (int column)
-{
-    return 24 + 101 * column;
-}
-
-juce::String outputLayoutName (int outputChannels)
-{
-    switch (outputChannels)
-    {
-        case 12: return "7.1.4";
-        case 10: return "7.1.2";
-        case 8: return "7.1";
-        case 6: return "5.1";
-        case 2: return "Stereo";
-        default: return juce::String (outputChannels) + " ch";
-    }
-}
 
 juce::Image buildBackgroundImage()
 {
@@ -169,11 +154,4 @@ juce::Rectangle<int> headerRepaintArea (float designScale)
     return juce::Rectangle<float> (0.0f, 0.0f, (float) backgroundWidth, headerHeight)
         .transformedBy (juce::AffineTransform::scale (designScale))
         .getSmallestIntegerContainer();
-}
-
-bool OutputLayoutWatch::hasChanged (int outputChannels) noexcept
-{
-    const auto changed = outputChannels != lastChannelCount;
-    lastChannelCount = outputChannels;
-    return changed;
 }

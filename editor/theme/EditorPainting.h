@@ -4,14 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// The left edge, in design units, of column 0 to 6 of the slider row.
-int sliderColumnX (int column);
-
-// The layout's name for a total output channel count ("7.1.4", "5.1", ...;
-// "<n> ch" for counts without a name).
-juce::String outputLayoutName (int outputChannels);
-
-// The editor's background in design units (740 x 600): a vertical gradient
+// The editor's background, one pixel per design unit: a vertical gradient
 // with a fine grain from a fixed seed, so every build gives the same image.
 juce::Image buildBackgroundImage();
 
@@ -40,16 +33,3 @@ void excludeOpaqueChildren (juce::Graphics&, const juce::Component& parent);
 // The header area in window pixels, to be repainted when the output layout
 // changes.
 juce::Rectangle<int> headerRepaintArea (float designScale);
-
-// Tells the editor's timer when the host has changed the output channel
-// count, so that the header's layout text can be redrawn.
-class OutputLayoutWatch
-{
-public:
-    // True when outputChannels differs from the count of the previous call
-    // (and on the first call); remembers it.
-    bool hasChanged (int outputChannels) noexcept;
-
-private:
-    int lastChannelCount = -1;
-};

@@ -1,5 +1,7 @@
 #include "RenderTestSupport.h"
 #include "theme/EditorPainting.h"
+#include "theme/OutputLayoutName.h"
+#include "theme/OutputLayoutWatch.h"
 
 #include <gtest/gtest.h>
 
