@@ -5,6 +5,7 @@
 #include "EditorTestSupport.h"
 #include "RenderTestSupport.h"
 #include "theme/CachedComponentPicture.h"
+#include "theme/SpeakerColours.h"
 
 #include <cstdlib>
 
@@ -232,8 +233,65 @@ TEST_F (EditorWindow, RendersAtTheSizeTheUserSees)
     const auto image = window.createComponentSnapshot (window.getLocalBounds(), true, 1.0f);
     render_test::save (image, "editor_window");
 
-    EXPECT_EQ (image.getWidth(), 888);
-    EXPECT_EQ (image.getHeight(), 720);
+    ASSERT_EQ (image.getWidth(), 888);
+    ASSERT_EQ (image.getHeight(), 720);
+
+    // What the user sees, each part at its place in window pixels: design
+    // units times 1.2. A speaker lies where the processor's values put it
+    // about the panner's centre, (406, 270) in design units; it is looked at
+    // below its name, inside its body.
+    const auto pixelsOf = [] (juce::Rectangle<float> designArea)
+    { return (designArea * 1.2f).getSmallestIntegerContainer(); };
+    const auto speakerBody = [&] (float azimuthDegrees, float levelDb)
+    {
+        const auto radius = (float) PannerComponent::levelToRadius (levelDb) * 180.0f;
+        const auto theta = juce::degreesToRadians (azimuthDegrees);
+        const juce::Point<float> designPoint (406.0f - radius * std::sin (theta),
+                                              270.0f - radius * std::cos (theta) + 10.0f);
+        return pixelsOf (juce::Rectangle<float> (4.0f, 4.0f).withCentre (designPoint));
+    };
+    const auto effective = processor.computeEffectiveValues();
+    const auto areaOf = [] (const juce::Rectangle<int>& area) { return area.getWidth() * area.getHeight(); };
+
+    struct Part
+    {
+        const char* what;
+        juce::Rectangle<int> area;
+        juce::Colour colour;
+        int tolerance;
+        int atLeast; // pixels of the area near the colour
+    };
+    const auto background = pixelsOf ({575.0f, 4.0f, 115.0f, 30.0f}); // between the layout text and the "..."
+    const Part parts[] = {
+        {"background", background, juce::Colour (0xff1e1e21u), 4, areaOf (background)},
+        {"title", pixelsOf ({14.0f, 0.0f, 90.0f, 40.0f}), juce::Colours::white, 60, 30},
+        {"output layout", pixelsOf ({470.0f, 0.0f, 100.0f, 40.0f}), juce::Colour (themePalette.secondaryText), 40, 10},
+        {"Keep L/R on", pixelsOf ({16.0f, 50.0f, 112.0f, 26.0f}), juce::Colour (switchOnColour), 10, 30},
+        {"speaker L",
+         speakerBody (effective.corrLR * 180.0f, effective.weightLR),
+         juce::Colour (speaker_colours::front),
+         10,
+         16},
+        {"speaker C", speakerBody (0.0f, effective.weightC), juce::Colour (speaker_colours::centre), 10, 16},
+        {"speaker Ls",
+         speakerBody (effective.corrLsRs * 180.0f, effective.weightLsRs),
+         juce::Colour (speaker_colours::surround),
+         10,
+         16},
+        {"Height's fill",
+         pixelsOf ({226.0f, 560.0f, 85.0f, 22.0f}),
+         juce::Colour (speaker_colours::frontHeight),
+         10,
+         40},
+        {"Height's value", pixelsOf ({226.0f, 533.0f, 93.0f, 24.0f}), juce::Colour (themePalette.text), 40, 30},
+        {"Output's caption", pixelsOf ({630.0f, 510.0f, 85.0f, 20.0f}), juce::Colours::white, 60, 20},
+    };
+
+    for (const auto& part : parts)
+    {
+        EXPECT_GE (render_test::countNear (image, part.area, part.colour, part.tolerance), part.atLeast)
+            << part.what << " in " << part.area.toString();
+    }
 }
 
 TEST_F (EditorWindow, TheHeaderFollowsTheOutputLayout)
