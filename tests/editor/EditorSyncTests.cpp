@@ -132,6 +132,80 @@ TEST_F (EditorSync, AHeldSliderIsLeftAloneUntilReleased)
     EXPECT_DOUBLE_EQ (slider.getValue(), -20.0);
 }
 
+TEST_F (EditorSync, AnIdleSliderFollowsOnlyAChangeOfMoreThanATenThousandth)
+{
+    openEditor();
+    auto& slider = view().outputSlider();
+    // Without a step of its own: the slider's step of 0.1 would snap away so
+    // small a difference whether it is set or not.
+    slider.setRange (slider.getMinimum(), slider.getMaximum(), 0.0);
+    view().tick();
+
+    constexpr double start = -5.0;
+    const std::pair<double, bool> offsetsAndFollows[] = {
+        {0.00008, false}, {-0.00008, false}, {0.00015, true}, {-0.0003, true}, {2.0, true}};
+
+    for (const auto& [offset, follows] : offsetsAndFollows)
+    {
+        slider.setValue (start, juce::dontSendNotification);
+        setParameter (id::outGain, (float) (start + offset));
+        view().tick();
+
+        if (follows)
+            EXPECT_NEAR (slider.getValue(), start + offset, 1.0e-5) << offset;
+        else
+            EXPECT_EQ (slider.getValue(), start) << offset;
+    }
+
+    // Held, it is left alone however far the parameter moves; released, it
+    // follows at the next tick.
+    slider.mouseDown (mouseEventOn (slider, {40.0f, 11.0f}));
+    const auto held = slider.getValue();
+    setParameter (id::outGain, (float) held + 3.0f);
+    view().tick();
+    EXPECT_EQ (slider.getValue(), held);
+    slider.mouseUp (mouseEventOn (slider, {40.0f, 11.0f}));
+    view().tick();
+    EXPECT_NEAR (slider.getValue(), held + 3.0, 1.0e-5);
+}
+
+TEST_F (EditorSync, KeepLRAndTheLfeModeFollowAHostChangeOnTheNextTick)
+{
+    openEditor();
+    view().tick();
+    auto& keepLR = view().keepLRToggle();
+    auto& lfeMode = view().lfeModeBox();
+    HostNotifications host (processor);
+
+    // Each step changes both, from the defaults (Keep L/R on, "Reduced + Sub").
+    const struct
+    {
+        float keepLRValue;
+        float lfeModeValue;
+        bool toggleOn;
+        int itemId;
+    } steps[] = {{0.0f, 2.0f, false, 3}, {1.0f, 1.0f, true, 2}, {0.0f, 0.0f, false, 1}, {1.0f, 2.0f, true, 3}};
+
+    for (const auto& step : steps)
+    {
+        const auto toggleBefore = keepLR.getToggleState();
+        const auto itemBefore = lfeMode.getSelectedId();
+        setParameter (id::keepLR, step.keepLRValue);
+        setParameter (id::lfeMode, step.lfeModeValue);
+        EXPECT_EQ (keepLR.getToggleState(), toggleBefore) << "before the tick";
+        EXPECT_EQ (lfeMode.getSelectedId(), itemBefore) << "before the tick";
+
+        host.clear();
+        view().tick();
+        EXPECT_EQ (keepLR.getToggleState(), step.toggleOn) << step.keepLRValue;
+        EXPECT_EQ (lfeMode.getSelectedId(), step.itemId) << step.lfeModeValue;
+        EXPECT_TRUE (host.log.isEmpty()) << "following wrote back: " << host.log.joinIntoString (", ");
+    }
+
+    // The toggle stays one that a click turns over.
+    EXPECT_TRUE (keepLR.getClickingTogglesState());
+}
+
 TEST_F (EditorSync, AfterADragThePannerShowsWhereTheParametersEndedUp)
 {
     setParameter (id::spread, 60.0f);
