@@ -11,11 +11,13 @@
 namespace
 {
 constexpr float designScale = 1.2f;
-const juce::Rectangle<int> bannerBounds (136, 50, 336, 26); // between the Keep L/R and Meters toggles, in design units
+// Where the editor puts the banner, in design units: between the Keep L/R and
+// Meters toggles (held against the real editor below).
+const juce::Rectangle<int> bannerBounds (136, 50, 336, 26);
 const juce::String ellipsis = juce::String::charToString (0x2026);
 
 // The editor's own painting with the banner as a scaled child, as the editor
-// will hold it.
+// holds it, without the editor's other children.
 struct EditorWithBanner : juce::Component
 {
     EditorWithBanner()
@@ -52,6 +54,8 @@ struct NoticeBannerFixture : ::testing::Test
 };
 } // namespace
 
+using NoticeInTheEditor = EditorFixture;
+
 TEST_F (NoticeBannerFixture, ShowsItsTextUntilItsTimeIsUpOrItIsClicked)
 {
     EXPECT_FALSE (banner.isVisible());
@@ -78,18 +82,56 @@ TEST_F (NoticeBannerFixture, ShowsItsTextUntilItsTimeIsUpOrItIsClicked)
     EXPECT_FALSE (banner.isTimerRunning());
 }
 
-TEST_F (NoticeBannerFixture, PillFitsTheTextAndLeavesTheRestToThePanner)
+TEST_F (NoticeInTheEditor, LiesBetweenTheKeepLRAndMetersToggles)
 {
-    banner.show ("Saved");
-    const auto shortPill = banner.pillBounds();
-    EXPECT_LT (shortPill.getWidth(), 150.0f);
-    EXPECT_NEAR (shortPill.getCentreX(), 168.0f, 0.5f);
-    EXPECT_FALSE (banner.hitTest (4, 13)) << "a click beside the pill belongs to the panner";
-    EXPECT_TRUE (banner.hitTest ((int) shortPill.getCentreX(), 13));
+    auto& window = openEditor();
+    window.setVisible (true);
+    auto& notice = view().notice();
+    EXPECT_EQ (notice.getBounds(), bannerBounds) << notice.getBounds().toString();
+    EXPECT_EQ (notice.getTransform(), juce::AffineTransform::scale (designScale));
 
-    banner.show (juce::String::repeatedString ("A much longer message ", 8));
-    EXPECT_FLOAT_EQ (banner.pillBounds().getWidth(), 335.0f);
-    EXPECT_TRUE (banner.hitTest (4, 13));
+    // Even a message as wide as the banner leaves both toggles to the user.
+    notice.show (juce::String::repeatedString ("A much longer message ", 8));
+    EXPECT_FLOAT_EQ (notice.pillBounds().getWidth(), (float) notice.getWidth() - 1.0f);
+    const std::pair<const char*, juce::Button*> toggles[] = {{"Keep L/R", &view().keepLRToggle()},
+                                                             {"Meters", &view().metersToggle()}};
+    for (const auto& [name, toggle] : toggles)
+    {
+        EXPECT_FALSE (notice.getBounds().intersects (toggle->getBounds())) << name;
+
+        // A click anywhere on the toggle, its edge nearest the banner too, reaches it.
+        const auto area = toggle->getLocalBounds().toFloat();
+        for (const auto& point :
+             {area.getCentre(), area.getCentre().withX (1.0f), area.getCentre().withX (area.getRight() - 1.0f)})
+        {
+            const auto inWindow = window.getLocalPoint (toggle, point).roundToInt();
+            auto* hit = window.getComponentAt (inWindow);
+            EXPECT_TRUE (hit == toggle || toggle->isParentOf (hit)) << name << " at " << point.toString();
+        }
+    }
+}
+
+TEST_F (NoticeInTheEditor, PillFitsTheTextAndLeavesTheRestToThePanner)
+{
+    auto& window = openEditor();
+    window.setVisible (true);
+    auto& notice = view().notice();
+    const auto componentAt = [&window, &notice] (juce::Point<float> bannerPoint)
+    { return window.getComponentAt (window.getLocalPoint (&notice, bannerPoint).roundToInt()); };
+
+    // A short message: a small pill in the middle of the banner; a click
+    // beside it reaches the panner underneath.
+    notice.show ("Saved");
+    const auto shortPill = notice.pillBounds();
+    EXPECT_LT (shortPill.getWidth(), 150.0f);
+    EXPECT_NEAR (shortPill.getCentreX(), (float) bannerBounds.getWidth() / 2.0f, 0.5f);
+    EXPECT_EQ (componentAt (shortPill.getCentre()), &notice);
+    EXPECT_EQ (componentAt ({4.0f, 13.0f}), &view().panner()) << "a click beside the pill belongs to the panner";
+
+    // A long one: the pill takes the banner's whole width.
+    notice.show (juce::String::repeatedString ("A much longer message ", 8));
+    EXPECT_FLOAT_EQ (notice.pillBounds().getWidth(), (float) bannerBounds.getWidth() - 1.0f);
+    EXPECT_EQ (componentAt ({4.0f, 13.0f}), &notice);
 }
 
 TEST_F (NoticeBannerFixture, ReadableOverTheEditor)
@@ -155,8 +197,6 @@ TEST (NoticeText, ALongMessageShortensTheNameItQuotesAndKeepsTheRestWhole)
                                  juce::String ("The name \"\" is empty and this sentence is long")})
         EXPECT_EQ (fitQuotedName (unquoted, font, 20.0f), unquoted);
 }
-
-using NoticeInTheEditor = EditorFixture;
 
 TEST_F (NoticeInTheEditor, AMessageAboutAPresetWithALongNameKeepsItsReason)
 {
