@@ -17,11 +17,17 @@ std::optional<juce::String> runXdotool (const juce::StringArray& arguments)
     if (!process.start (command))
         return std::nullopt;
 
+    // Asked once more after the process has ended, the framework would lose
+    // its exit code and report 0: every failure would pass for success.
     const auto deadline = juce::Time::getMillisecondCounter() + 10000;
-    while (process.isRunning() && juce::Time::getMillisecondCounter() < deadline)
+    auto running = process.isRunning();
+    while (running && juce::Time::getMillisecondCounter() < deadline)
+    {
         juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+        running = process.isRunning();
+    }
 
-    if (process.isRunning())
+    if (running)
     {
         process.kill();
         return std::nullopt;
