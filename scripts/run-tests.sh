@@ -10,8 +10,9 @@ build_dir=build/tests
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build_dir"
 
+# A build that registered no tests fails rather than passes.
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+    ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j "$(nproc)"
 
 # The sanitizer build: clang with libFuzzer and the address and
 # undefined-behaviour sanitizers. The editor's lifecycle tests run in it once;
