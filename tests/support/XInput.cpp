@@ -1,5 +1,7 @@
 #include "XInput.h"
 
+#include "MessageLoopWait.h"
+
 #include <cstdlib>
 #include <optional>
 
@@ -89,6 +91,21 @@ bool key (const juce::String& keyName)
     return pressed;
 }
 
+std::optional<juce::Point<int>> pointerPosition()
+{
+    // "--shell" prints the place as lines "X=..." and "Y=...".
+    const auto output = runXdotool ({"getmouselocation", "--shell"});
+    if (!output.has_value())
+        return std::nullopt;
+
+    juce::StringPairArray values;
+    for (const auto& line : juce::StringArray::fromLines (*output))
+        values.set (line.upToFirstOccurrenceOf ("=", false, false), line.fromFirstOccurrenceOf ("=", false, false));
+    if (!values.containsKey ("X") || !values.containsKey ("Y"))
+        return std::nullopt;
+    return juce::Point<int> (values["X"].getIntValue(), values["Y"].getIntValue());
+}
+
 juce::String focusedWindowName()
 {
     return runXdotool ({"getwindowfocus", "getwindowname"}).value_or (juce::String()).trim();
@@ -115,14 +132,19 @@ bool focusWindowNamed (const juce::String& windowName)
 
 bool waitForFocusedWindow (const juce::String& windowName, bool has)
 {
-    const auto deadline = juce::Time::getMillisecondCounter() + 5000;
-    while ((focusedWindowName() == windowName) != has)
-    {
-        if (juce::Time::getMillisecondCounter() >= deadline)
-            return false;
-        settle (50);
-    }
-    return true;
+    return runMessageLoopUntil ([&] { return (focusedWindowName() == windowName) == has; });
+}
+
+bool waitUntilShown (const juce::String& windowName)
+{
+    // xdotool waits for the window itself ("--sync"), the message loop running.
+    return xdotool ({"search", "--sync", "--onlyvisible", "--name", "^" + windowName + "$"});
+}
+
+bool waitUntilGone (const juce::String& windowName)
+{
+    // "search" fails when it finds no window.
+    return runMessageLoopUntil ([&] { return !xdotool ({"search", "--name", "^" + windowName + "$"}); });
 }
 
 void settle (int milliseconds)
