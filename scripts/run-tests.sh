@@ -10,8 +10,12 @@ build_dir=build/tests
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build_dir"
 
+# install-deps.sh has installed the "Mulish" typeface: a test that finds it
+# missing fails here (a developer's own ctest run skips it). A build that
+# registered no tests fails rather than passes.
+export VANTOR_REQUIRE_MULISH=1
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+    ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j "$(nproc)"
 
 # The sanitizer build: clang with libFuzzer and the address and
 # undefined-behaviour sanitizers. The editor's lifecycle tests run in it once;

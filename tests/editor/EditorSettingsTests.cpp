@@ -119,18 +119,3 @@ TEST_F (EditorSettings, TheSaveDialogSavesUnderTheTypedName)
     EXPECT_EQ (view().saveDialog(), nullptr);
     EXPECT_FALSE (presetsFolder().getChildFile ("Not Saved.xml").exists());
 }
-
-TEST_F (EditorSettings, EscapeReachesAnOverlayOpenedBeforeTheWindowShows)
-{
-    ::setenv ("VANTOR_SNAP_SHORTCUTS", "1", 1);
-    auto& window = openEditor();
-    ::unsetenv ("VANTOR_SNAP_SHORTCUTS");
-    ASSERT_NE (view().shortcutsPanel(), nullptr);
-
-    window.setVisible (true);
-    window.addToDesktop (juce::ComponentPeer::windowIsTemporary);
-    runMessageLoop (100);
-
-    EXPECT_TRUE (view().shortcutsPanel()->hasKeyboardFocus (false));
-    window.removeFromDesktop();
-}

@@ -1,7 +1,6 @@
-#include "DesktopWindowSupport.h"
 #include "MouseEventSupport.h"
 #include "RenderTestSupport.h"
-#include "overlays/ShortcutsPanel.h"
+#include "ShortcutsPanelFixture.h"
 #include "theme/BlurredBackdrop.h"
 #include "theme/Theme.h"
 
@@ -12,19 +11,6 @@ using render_test::near;
 
 namespace
 {
-// A panel of the editor's design size that counts its close requests.
-struct ShortcutsPanelFixture : ::testing::Test
-{
-    ShortcutsPanelFixture()
-    {
-        panel.setSize (740, 600);
-        panel.onClose = [this] { ++closeRequests; };
-    }
-
-    ShortcutsPanel panel;
-    int closeRequests = 0;
-};
-
 // The panel painted as the editor shows it: a 1.2 scale, over a dark grey.
 juce::Image paintScaled (ShortcutsPanel& panel)
 {
@@ -182,72 +168,4 @@ TEST_F (ShortcutsPanelFixture, CardFollowsItsBackdropAndSize)
     EXPECT_TRUE (near (image.getPixelAt (276, 240), veiled, 2)) << describe (image.getPixelAt (276, 240));
     EXPECT_GT (render_test::countNear (image, {378, 262, 90, 26}, juce::Colour (themePalette.text), 40), 10)
         << "the title";
-}
-
-TEST_F (ShortcutsPanelFixture, FocusAskedForBeforeTheEditorIsShowingArrivesWhenItShows)
-{
-    desktop_test::openDisplayIgnoringXErrors();
-
-    // The editor is the top-level window itself, or a child of one.
-    struct Scenario
-    {
-        const char* name;
-        bool editorInsideWindow;
-        std::function<void (juce::Component& topLevel, juce::Component& editor)> putOnScreen;
-    };
-
-    const Scenario scenarios[] = {
-        {"editor added to the desktop, then shown",
-         false,
-         [] (juce::Component& topLevel, juce::Component&)
-         {
-             topLevel.addToDesktop (0);
-             topLevel.setVisible (true);
-         }},
-        {"editor shown, then added to the desktop",
-         false,
-         [] (juce::Component& topLevel, juce::Component&)
-         {
-             topLevel.setVisible (true);
-             topLevel.addToDesktop (0);
-         }},
-        {"editor shown inside a window already on screen",
-         true,
-         [] (juce::Component&, juce::Component& editor) { editor.setVisible (true); }},
-    };
-
-    for (const auto& scenario : scenarios)
-    {
-        SCOPED_TRACE (scenario.name);
-        juce::Component window;
-        juce::Component editor;
-        window.setBounds (60, 60, 740, 600);
-        editor.setBounds (window.getLocalBounds());
-        editor.addAndMakeVisible (panel);
-
-        if (scenario.editorInsideWindow)
-        {
-            window.addChildComponent (editor);
-            window.setVisible (true);
-            window.addToDesktop (0);
-        }
-
-        // As the editor's constructor asks, before anything is on screen.
-        panel.takeKeyboardFocusWhenShowing();
-        EXPECT_FALSE (panel.hasKeyboardFocus (false));
-
-        auto& topLevel = scenario.editorInsideWindow ? window : editor;
-        scenario.putOnScreen (topLevel, editor);
-        ASSERT_TRUE (panel.isShowing());
-        EXPECT_TRUE (panel.hasKeyboardFocus (false));
-
-        // Escape from the keyboard reaches the overlay through the window.
-        closeRequests = 0;
-        ASSERT_NE (topLevel.getPeer(), nullptr);
-        EXPECT_TRUE (topLevel.getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::escapeKey)));
-        EXPECT_EQ (closeRequests, 1);
-
-        topLevel.removeFromDesktop();
-        editor.removeChildComponent (&panel);
-    }
 }

@@ -1,16 +1,12 @@
 #include "theme/VantorLookAndFeel.h"
 
 #include "JuceCompat.h"
+#include "MulishTypeface.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-bool mulishInstalled()
-{
-    return juce::Font::findAllTypefaceNames().contains ("Mulish");
-}
-
 struct FontCase
 {
     const char* name;
@@ -18,16 +14,11 @@ struct FontCase
     float height;
     bool bold;
 };
-
-constexpr const char* mulishMissing =
-    "the typeface Mulish is not installed (run scripts/install-deps.sh, which installs it from "
-    "@expo-google-fonts/mulish into a system font folder)";
 } // namespace
 
 TEST (ThemeFont, ResolvesToTheInstalledMulishTypeface)
 {
-    if (!mulishInstalled())
-        GTEST_SKIP() << mulishMissing;
+    SKIP_OR_FAIL_WITHOUT_MULISH();
 
     EXPECT_TRUE (juce::Font::findAllTypefaceStyles ("Mulish").contains ("Bold"));
 

@@ -1,7 +1,8 @@
+#include "JuceCompat.h"
+#include "MulishTypeface.h"
 #include "RenderTestSupport.h"
 #include "overlays/ShortcutsPanel.h"
 #include "theme/EditorPainting.h"
-#include "JuceCompat.h"
 #include "theme/ThemeText.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +16,6 @@ const juce::String rightArrow = juce::String::charToString (0x2192);
 const juce::String shiftKey = juce::String::charToString (0x21e7);
 const juce::String optionKey = juce::String::charToString (0x2325);
 const juce::String commandKey = juce::String::charToString (0x2318);
-
-bool mulishInstalled()
-{
-    return juce::Font::findAllTypefaceNames().contains ("Mulish");
-}
 
 // The text as drawThemeText or Graphics::drawText draws it in white over black.
 juce::Image renderText (const juce::String& text,
@@ -89,8 +85,7 @@ juce::Rectangle<float> glyphOnlyArea (const juce::Font& font,
 
 TEST (ThemeText, TellsWhichCharactersATypefaceLacks)
 {
-    if (!mulishInstalled())
-        GTEST_SKIP() << "the typeface Mulish is not installed (run scripts/install-deps.sh)";
+    SKIP_OR_FAIL_WITHOUT_MULISH();
 
     if (juce_compat::frameworkFallsBackForMissingGlyphs)
         GTEST_SKIP() << "the framework draws such characters from other typefaces itself";

@@ -161,7 +161,7 @@ TEST (RealInput, AfterARefusedPresetTheNextChevronGoesOnToTheFollowingOne)
     // "next" tries A, which is refused and changes nothing...
     const auto before = valuesOf (*window.instance);
     clickNext (window);
-    x_input::settle (500);
+    ASSERT_TRUE (window.waitUntilPluginCaughtUp());
     EXPECT_EQ (valuesOf (*window.instance), before);
 
     // ...and the next "next" loads B, not the first factory preset again.
@@ -185,7 +185,7 @@ TEST (RealInput, LoadingAUserPresetGivesEachParameterItChangesAGestureOfItsOwn)
     auto& outGain = window.parameter (id::outGain);
     clickNext (window);
     ASSERT_TRUE (runMessageLoopUntil ([&] { return holds (outGain, id::outGain, -3.0f); })) << "\"Four\" not loaded";
-    x_input::settle();
+    ASSERT_TRUE (window.waitUntilPluginCaughtUp());
 
     for (const auto* parameterId : id::all)
     {

@@ -88,7 +88,7 @@ TEST (RealInputPanner, WheelNotchesWithThePointerAtRestKeepSteppingTheirSpeaker)
     // pointer: here none, since C has moved to the centre.
     ASSERT_TRUE (x_input::moveTo (window.screenPointOf (c + juce::Point<float> (6.0f, 0.0f))));
     ASSERT_TRUE (x_input::wheel (2));
-    x_input::settle (200);
+    ASSERT_TRUE (window.waitUntilPluginCaughtUp());
     EXPECT_FLOAT_EQ (window.valueOf (id::weightC), -40.0f);
 }
 

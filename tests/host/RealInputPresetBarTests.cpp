@@ -140,7 +140,7 @@ TEST_F (RealInputSaveDialog, EscapeCancelsWhatWasTyped)
     ASSERT_TRUE (x_input::key ("Escape"));
 
     EXPECT_TRUE (x_input::waitForFocusedWindow (saveDialogName, false)) << "the dialog stayed open";
-    x_input::settle (300);
+    ASSERT_TRUE (x_input::waitUntilGone (saveDialogName)) << "the dialog was never closed";
     EXPECT_TRUE (fileNamesIn (userPresetsFolder()).isEmpty());
 }
 
@@ -155,7 +155,7 @@ TEST_F (RealInputSaveDialog, TypingReplacesTheNameAgainWhenTheUserComesBackToThe
     elsewhere.setBounds (20, 20, 200, 100);
     elsewhere.setVisible (true);
     elsewhere.addToDesktop (juce::ComponentPeer::windowHasTitleBar);
-    x_input::settle();
+    ASSERT_TRUE (x_input::waitUntilShown ("Elsewhere"));
     ASSERT_TRUE (x_input::focusWindow (elsewhere));
     ASSERT_TRUE (x_input::waitForFocusedWindow ("Elsewhere"));
     ASSERT_TRUE (x_input::focusWindowNamed (saveDialogName));
@@ -213,7 +213,7 @@ TEST (RealInputPresetBox, ArrowKeysAfterAChoiceWithTheMouseLoadNoPreset)
 
         for (const auto* key : {"Right", "Right", "Left", "Up", "Down"})
             ASSERT_TRUE (x_input::key (key));
-        x_input::settle (200);
+        ASSERT_TRUE (window.waitUntilPluginCaughtUp()) << "clicked first on " << what;
 
         EXPECT_LT (window.valueOf (id::keepLR), 0.5f) << "a preset was loaded, clicked first on " << what;
         EXPECT_FLOAT_EQ (window.valueOf (id::weightLrsRrs), -70.0f) << "clicked first on " << what;
@@ -236,7 +236,10 @@ TEST (RealInputPresetBox, AnUnreadablePresetWithALongNameSaysWhyItWasNotLoaded)
 
     ASSERT_TRUE (x_input::click (window.screenPointOf (presetBox)));
     ASSERT_TRUE (x_input::click (window.screenPointOf (firstUserItem)));
-    x_input::settle (300);
+    // Text at the notice's right end, where the box's list never reaches.
+    const auto noticeEnd = noticeArea.withTrimmedLeft (noticeArea.getWidth() * 2.0f / 3.0f);
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return textPixelsIn (window.grab(), noticeEnd) > 20; })) << "no notice";
+    ASSERT_TRUE (window.waitUntilStill());
 
     // The notice fills its place between the toggles from end to end, and
     // its last word is whole: "loaded" ends in a tall letter, where a line

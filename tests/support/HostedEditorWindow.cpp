@@ -5,14 +5,25 @@
 #include "PluginProcessor.h"
 #include "ScreenGrab.h"
 #include "XFocus.h"
+#include "XInput.h"
+#include "theme/Theme.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
 constexpr float designScale = 1.2f;
+
+// Ten frames of the editor's 60 a second.
+constexpr juce::uint32 stillForMs = 170;
+
+// The preset chevrons, in design units.
+const juce::Rectangle<float> previousChevron{102.0f, 8.0f, 20.0f, 24.0f};
+const juce::Rectangle<float> nextChevron{312.0f, 8.0f, 20.0f, 24.0f};
 
 // Whether an image shows more than one colour: the plug-in has drawn into
 // its window once the area is no longer a flat fill.
@@ -28,19 +39,36 @@ bool showsSomething (const juce::Image& image)
                 return true;
     return false;
 }
-} // namespace
 
-bool runMessageLoopUntil (const std::function<bool()>& condition, int timeoutMs)
+bool samePixels (const juce::Image& a, const juce::Image& b)
 {
-    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-    while (!condition())
-    {
-        if (juce::Time::getMillisecondCounter() >= deadline)
-            return condition();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
-    }
+    if (a.getBounds() != b.getBounds() || a.getFormat() != b.getFormat())
+        return false;
+    if (!a.isValid())
+        return true;
+
+    const juce::Image::BitmapData first (a, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData second (b, juce::Image::BitmapData::readOnly);
+    const auto lineBytes = (size_t) (first.width * first.pixelStride);
+    for (int y = 0; y < first.height; ++y)
+        if (std::memcmp (first.getLinePointer (y), second.getLinePointer (y), lineBytes) != 0)
+            return false;
     return true;
 }
+
+// Whether a chevron is drawn in its hover colour: its brightest pixel lies
+// nearer that than the colour it has at rest.
+bool isLit (const juce::Image& chevron)
+{
+    const auto lit = juce::Colour (themePalette.text).getBrightness();
+    const auto atRest = juce::Colour (themePalette.secondaryText).getBrightness();
+    float brightest = 0.0f;
+    for (int y = 0; y < chevron.getHeight(); ++y)
+        for (int x = 0; x < chevron.getWidth(); ++x)
+            brightest = std::max (brightest, chevron.getPixelAt (x, y).getBrightness());
+    return brightest > (lit + atRest) / 2.0f;
+}
+} // namespace
 
 HostedEditorWindow::HostedEditorWindow (bool withShortcuts,
                                         const std::function<void (const juce::File& home)>& prepareHome)
@@ -70,15 +98,51 @@ void HostedEditorWindow::show()
     editor->toFront (true);
 
     // The plug-in paints from its own timer and the host's run loop; wait
-    // until it has, then a little longer for every child's first frame.
+    // until it has, and until every child has drawn its first frame.
     EXPECT_TRUE (runMessageLoopUntil ([this] { return showsSomething (grab()); }, 10000))
         << "the plug-in drew nothing into its window";
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
+    EXPECT_TRUE (waitUntilStill()) << "the plug-in's window kept changing";
 }
 
 juce::Image HostedEditorWindow::grab() const
 {
     return grabScreenArea (editor->getLocalBounds() + screenPositionOf (*editor));
+}
+
+bool HostedEditorWindow::waitUntilStill() const
+{
+    auto picture = grab();
+    auto unchangedSince = juce::Time::getMillisecondCounter();
+    return runMessageLoopUntil (
+        [&]
+        {
+            auto now = grab();
+            if (!samePixels (now, picture))
+            {
+                picture = std::move (now);
+                unchangedSince = juce::Time::getMillisecondCounter();
+            }
+            return juce::Time::getMillisecondCounter() - unchangedSince >= stillForMs;
+        });
+}
+
+bool HostedEditorWindow::waitUntilPluginCaughtUp() const
+{
+    const auto pointer = x_input::pointerPosition();
+    if (!pointer.has_value())
+        return false;
+
+    // One of the two may be lit already, under a pointer left there; the other
+    // lights only once the plug-in has read the pointer's arrival.
+    for (const auto& chevron : {previousChevron, nextChevron})
+    {
+        const auto area = (chevron * designScale).getSmallestIntegerContainer() + screenPositionOf (*editor);
+        if (!x_input::moveTo (area.getCentre()) || !runMessageLoopUntil ([&] { return isLit (grabScreenArea (area)); }))
+            return false;
+    }
+
+    // The test goes on with the pointer where it left it.
+    return x_input::moveTo (*pointer);
 }
 
 juce::Point<int> HostedEditorWindow::screenPointOf (juce::Point<float> designPoint) const

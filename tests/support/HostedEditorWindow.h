@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HostedPlugin.h"
+#include "MessageLoopWait.h"
 #include "TemporaryHome.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -23,11 +24,25 @@ public:
                                  const std::function<void (const juce::File& home)>& prepareHome = {});
     ~HostedEditorWindow();
 
-    // Puts the editor on the screen and waits until the plug-in has drawn it.
+    // Puts the editor on the screen and waits until the plug-in has drawn it
+    // whole: its window shows something, and has stopped changing.
     void show();
 
     // What the editor shows now, grabbed from the screen.
     juce::Image grab() const;
+
+    // Runs the message loop until what the editor shows has stopped changing:
+    // the same picture over ten frames of its 60 a second; false when it keeps
+    // changing for a few seconds.
+    bool waitUntilStill() const;
+
+    // Runs the message loop until the plug-in has read every X event sent to
+    // it so far; false when it does not within a few seconds. The plug-in reads
+    // its events in the order the X server sent them, so once it has answered
+    // the pointer arriving over one preset chevron, then over the other (each
+    // lights up), it has read everything before. The pointer goes back where
+    // it was.
+    bool waitUntilPluginCaughtUp() const;
 
     // The screen position of a point in the editor's design units (740 x 600,
     // drawn 1.2 times as large).
@@ -52,7 +67,3 @@ public:
     std::unique_ptr<juce::AudioPluginInstance> instance;
     std::unique_ptr<juce::AudioProcessorEditor> editor;
 };
-
-// Runs the message loop until condition holds or timeoutMs have passed;
-// returns whether it holds.
-bool runMessageLoopUntil (const std::function<bool()>& condition, int timeoutMs = 5000);

@@ -1,5 +1,7 @@
 #include "XInput.h"
 
+#include "MessageLoopWait.h"
+
 #include <cstdlib>
 #include <optional>
 
@@ -17,11 +19,17 @@ std::optional<juce::String> runXdotool (const juce::StringArray& arguments)
     if (!process.start (command))
         return std::nullopt;
 
+    // Asked once more after the process has ended, the framework would lose
+    // its exit code and report 0: every failure would pass for success.
     const auto deadline = juce::Time::getMillisecondCounter() + 10000;
-    while (process.isRunning() && juce::Time::getMillisecondCounter() < deadline)
+    auto running = process.isRunning();
+    while (running && juce::Time::getMillisecondCounter() < deadline)
+    {
         juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+        running = process.isRunning();
+    }
 
-    if (process.isRunning())
+    if (running)
     {
         process.kill();
         return std::nullopt;
@@ -83,6 +91,21 @@ bool key (const juce::String& keyName)
     return pressed;
 }
 
+std::optional<juce::Point<int>> pointerPosition()
+{
+    // "--shell" prints the place as lines "X=..." and "Y=...".
+    const auto output = runXdotool ({"getmouselocation", "--shell"});
+    if (!output.has_value())
+        return std::nullopt;
+
+    juce::StringPairArray values;
+    for (const auto& line : juce::StringArray::fromLines (*output))
+        values.set (line.upToFirstOccurrenceOf ("=", false, false), line.fromFirstOccurrenceOf ("=", false, false));
+    if (!values.containsKey ("X") || !values.containsKey ("Y"))
+        return std::nullopt;
+    return juce::Point<int> (values["X"].getIntValue(), values["Y"].getIntValue());
+}
+
 juce::String focusedWindowName()
 {
     return runXdotool ({"getwindowfocus", "getwindowname"}).value_or (juce::String()).trim();
@@ -109,14 +132,19 @@ bool focusWindowNamed (const juce::String& windowName)
 
 bool waitForFocusedWindow (const juce::String& windowName, bool has)
 {
-    const auto deadline = juce::Time::getMillisecondCounter() + 5000;
-    while ((focusedWindowName() == windowName) != has)
-    {
-        if (juce::Time::getMillisecondCounter() >= deadline)
-            return false;
-        settle (50);
-    }
-    return true;
+    return runMessageLoopUntil ([&] { return (focusedWindowName() == windowName) == has; });
+}
+
+bool waitUntilShown (const juce::String& windowName)
+{
+    // xdotool waits for the window itself ("--sync"), the message loop running.
+    return xdotool ({"search", "--sync", "--onlyvisible", "--name", "^" + windowName + "$"});
+}
+
+bool waitUntilGone (const juce::String& windowName)
+{
+    // "search" fails when it finds no window.
+    return runMessageLoopUntil ([&] { return !xdotool ({"search", "--name", "^" + windowName + "$"}); });
 }
 
 void settle (int milliseconds)

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <optional>
+
 // Real X mouse and key events, sent through the X server by Debian's xdotool
 // as a user's devices would send them, while this process's message loop keeps
 // running so that the windows it shows can answer them.
@@ -26,6 +28,9 @@ bool type (const juce::String& text);
 // Presses and releases keys, by X key names ("Return", "Escape", "Right").
 bool key (const juce::String& keyName);
 
+// Where the pointer is on the screen; nullopt when xdotool cannot tell.
+std::optional<juce::Point<int>> pointerPosition();
+
 // The name (title) of the window that has the X input focus; empty when none.
 juce::String focusedWindowName();
 
@@ -39,6 +44,17 @@ bool focusWindowNamed (const juce::String& windowName);
 // within a few seconds.
 bool waitForFocusedWindow (const juce::String& windowName, bool has = true);
 
-// Lets the windows answer the events sent so far.
+// Runs the message loop until a window with this name is on the screen (mapped
+// and viewable); false when none is within a few seconds.
+bool waitUntilShown (const juce::String& windowName);
+
+// Runs the message loop until no window with this name exists any more, not
+// even hidden; false when one still does after a few seconds.
+bool waitUntilGone (const juce::String& windowName);
+
+// Runs the message loop for a moment: the pause a user leaves between two
+// actions, which the functions above leave after every event they send (a
+// menu ignores a click that comes too soon after it opened). It is no wait
+// for an outcome: wait for that itself (runMessageLoopUntil).
 void settle (int milliseconds = 250);
 } // namespace x_input
