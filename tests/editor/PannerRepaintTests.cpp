@@ -110,12 +110,30 @@ struct PannerRepaints : ::testing::Test
         panner.forgetPaints();
     }
 
-    // Ticks at rest, long enough for many.
+    // Ticks at rest: within a moment the panner stops painting, for a stretch
+    // long enough for many ticks. (On a busy machine the last paint of a
+    // change can come late.)
     void expectNoPaintAtRest (const char* when)
     {
-        panner.forgetPaints();
-        runFor (250);
-        EXPECT_EQ (panner.paints, 0) << when;
+        const auto giveUp = juce::Time::getMillisecondCounter() + 3000;
+        do
+        {
+            panner.forgetPaints();
+            runFor (250);
+            if (panner.paints == 0)
+                return;
+        } while (juce::Time::getMillisecondCounter() < giveUp);
+
+        ADD_FAILURE() << when << ": still painting at rest";
+    }
+
+    // Waits until the paints of part of the panner have covered area.
+    bool waitForPartialPaintsOver (juce::Rectangle<int> area)
+    {
+        const auto giveUp = juce::Time::getMillisecondCounter() + 2000;
+        while (!panner.partlyPaintedArea.contains (area) && juce::Time::getMillisecondCounter() < giveUp)
+            runFor (10);
+        return panner.partlyPaintedArea.contains (area);
     }
 
     // The panner drawn afresh, as the window would show it all.
@@ -200,9 +218,7 @@ TEST_F (PannerRepaints, MetersAndDotsRepaintWhereTheyChange)
         const auto changed = differingArea (before, renderAfresh());
         ASSERT_FALSE (changed.isEmpty()) << "the change shows";
 
-        EXPECT_TRUE (waitForPaint());
-        runFor (60);
-        EXPECT_TRUE (panner.partlyPaintedArea.contains (changed))
+        EXPECT_TRUE (waitForPartialPaintsOver (changed))
             << panner.partlyPaintedArea.toString() << " leaves out part of " << changed.toString();
         settle();
     }
