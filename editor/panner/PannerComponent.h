@@ -63,7 +63,7 @@ public:
     // A frame that looks as the one before it is copied from a picture of it,
     // and a repaint of the whole panner reaches the window only where the
     // frame would change (RepaintOnChange), so that a panner at rest costs
-    // nothing on its frames. While meters and dots
+    // one pixel a frame. While meters and dots
     // move, the legend lies in a copy of the static layer that is drawn afresh
     // only when a level, an angle or the highlight changes.
     void setBackdrop (std::function<void (juce::Graphics&)> paintBackdrop);

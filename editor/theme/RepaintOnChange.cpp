@@ -26,10 +26,11 @@ bool RepaintOnChange::invalidateAll()
     if (newlyShown || area.contains (owner.getLocalBounds()))
         return true;
 
-    // Only this part goes on to the window.
-    if (!area.isEmpty())
-        owner.repaint (area);
-
+    // Only this part goes on to the window. When nothing changed, one pixel
+    // still does: each frame the window receives is also when the framework
+    // sends the display server the requests that it has queued since the last
+    // one (Linux), such as a new popup window or a change of keyboard focus.
+    owner.repaint (area.isEmpty() ? juce::Rectangle<int> (1, 1) : area);
     return false;
 }
 

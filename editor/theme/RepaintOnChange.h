@@ -6,7 +6,7 @@
 
 // Narrows a component's repaint of its whole area to the part where what it
 // would show has changed since the last one that went through, so that a
-// component that asks for a repaint on every frame costs nothing while it
+// component that asks for a repaint on every frame costs one pixel while it
 // looks the same, and little while a small part of it moves. changedArea
 // answers where (empty for nowhere) and remembers the look it was asked
 // about. A repaint of part of the component, or of one that is not on the

@@ -1,6 +1,6 @@
 // The panner asks for a repaint of its whole area on every tick. Such a repaint
 // reaches the window only where the frame would look different from the one
-// the last repaint showed: nowhere while the panner is at rest, around the
+// the last repaint showed: one pixel while the panner is at rest, around the
 // centre while only meters and goniometer dots move, and all of it otherwise.
 
 #include "DesktopWindowSupport.h"
@@ -36,28 +36,36 @@ void fullMeters (PannerComponent& panner)
             panner.pushMeterLevel (speaker.name, 1.0f);
 }
 
-// Records the panner's paints: how many, the area they covered together, and
-// the area that those of part of it covered. (The window system may ask for
-// the whole window at any time.)
+// Records the panner's paints: how many of more than a pixel, the area they
+// covered together, and the area that those of part of it covered (the window
+// system may ask for the whole window at any time); and how many of one pixel.
 struct RecordingPanner : PannerComponent
 {
     int paints = 0;
+    int pixelPaints = 0;
     juce::Rectangle<int> paintedArea;
     juce::Rectangle<int> partlyPaintedArea;
 
     void paint (juce::Graphics& g) override
     {
-        ++paints;
         const auto clip = g.getClipBounds();
-        paintedArea = paintedArea.getUnion (clip);
-        if (!clip.contains (getLocalBounds()))
-            partlyPaintedArea = partlyPaintedArea.getUnion (clip);
+        if (clip.getWidth() <= 1 && clip.getHeight() <= 1)
+        {
+            ++pixelPaints;
+        }
+        else
+        {
+            ++paints;
+            paintedArea = paintedArea.getUnion (clip);
+            if (!clip.contains (getLocalBounds()))
+                partlyPaintedArea = partlyPaintedArea.getUnion (clip);
+        }
         PannerComponent::paint (g);
     }
 
     void forgetPaints()
     {
-        paints = 0;
+        paints = pixelPaints = 0;
         paintedArea = partlyPaintedArea = {};
     }
 
@@ -110,7 +118,7 @@ struct PannerRepaints : ::testing::Test
         panner.forgetPaints();
     }
 
-    // Ticks at rest: within a moment the panner stops painting, for a stretch
+    // Ticks at rest: within a moment the panner paints no more than a pixel, for a stretch
     // long enough for many ticks. (On a busy machine the last paint of a
     // change can come late.)
     void expectNoPaintAtRest (const char* when)
@@ -156,9 +164,12 @@ juce::Rectangle<int> differingArea (const juce::Image& a, const juce::Image& b)
 }
 } // namespace
 
-TEST_F (PannerRepaints, TicksAtRestPaintNothing)
+// One pixel a tick keeps the window receiving frames: the framework sends the
+// display server what it has queued with each of them.
+TEST_F (PannerRepaints, TicksAtRestPaintOnePixel)
 {
     expectNoPaintAtRest ("after the first paint");
+    EXPECT_GE (panner.pixelPaints, 5);
 }
 
 TEST_F (PannerRepaints, ChangesOfTheModelRepaintAllOnce)
