@@ -133,7 +133,7 @@ void SimpleGainAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
 
 void SimpleGainAudioProcessor::applyOutputGain (int numSamples)
 {
-    const auto target = targetGainFor (outGainParam.loadFinite());
+    const auto target = targetGainFor (outGainParam->load());
     const auto start = currentOutputGain;
     currentOutputGain = target;
 
@@ -176,10 +176,10 @@ void SimpleGainAudioProcessor::updateMetersAndRoute (juce::AudioBuffer<float>& b
     }
 }
 
-UpmixParams SimpleGainAudioProcessor::buildEngineParams()
+UpmixParams SimpleGainAudioProcessor::buildEngineParams() const
 {
-    const auto effective = effectiveValuesForBlock();
-    const auto mode = lfeModeParam.loadFinite();
+    const auto effective = computeEffectiveValues();
+    const auto mode = lfeModeParam->load();
 
     UpmixParams record;
     record.layoutKind = layoutKind;
@@ -194,12 +194,12 @@ UpmixParams SimpleGainAudioProcessor::buildEngineParams()
     record.weightLtfRtf = effective.weightLtfRtf;
     record.corrLtbRtb = effective.corrLtbRtb;
     record.weightLtbRtb = effective.weightLtbRtb;
-    record.ambiance = ambianceParam.loadFinite();
-    record.heightLevelDb = heightLevelParam.loadFinite();
-    record.keepLR = keepLRParam.loadFinite() > 0.5f;
+    record.ambiance = ambianceParam->load();
+    record.heightLevelDb = heightLevelParam->load();
+    record.keepLR = keepLRParam->load() > 0.5f;
     // Rounded half away from zero, within the three modes.
     record.lfeMode = mode >= 0.0f ? (std::int32_t) std::round (std::min (mode, 2.0f)) : 0;
-    record.lfeFreqHz = lfeFreqParam.loadFinite();
-    record.lfeGainDb = lfeGainParam.loadFinite();
+    record.lfeFreqHz = lfeFreqParam->load();
+    record.lfeGainDb = lfeGainParam->load();
     return record;
 }
