@@ -31,9 +31,6 @@ float targetGainFor (float decibels)
 
 float peakOf (const std::vector<float>& samples, int numSamples)
 {
-    if (numSamples <= 0)
-        return 0.0f;
-
     const auto range = juce::FloatVectorOperations::findMinAndMax (samples.data(), numSamples);
     return std::max (-range.getStart(), range.getEnd());
 }
@@ -83,9 +80,15 @@ void SimpleGainAudioProcessor::releaseResources()
 
 void SimpleGainAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
+    // A block of no samples (VST3 hosts send them to flush parameter changes,
+    // and a count below zero is a host's fault) has nothing to play: it must
+    // neither touch a sample nor move the meters, the scope or the gain ramp.
+    const auto numSamples = buffer.getNumSamples();
+    if (numSamples <= 0)
+        return;
+
     juce::ScopedNoDenormals noDenormals;
 
-    const auto numSamples = buffer.getNumSamples();
     const auto numInputs = getTotalNumInputChannels();
     const auto numOutputs = getTotalNumOutputChannels();
 
@@ -148,7 +151,7 @@ void SimpleGainAudioProcessor::applyOutputGain (int numSamples)
     // The ramp's gains are accumulated once, in single precision, and then
     // applied to every channel.
     growTo (gainRamp, numSamples);
-    const auto step = (target - start) / (float) std::max (numSamples, 1);
+    const auto step = (target - start) / (float) numSamples;
     auto gain = start;
     for (int i = 0; i < numSamples; ++i)
     {
