@@ -31,9 +31,6 @@ float targetGainFor (float decibels)
 
 float peakOf (const std::vector<float>& samples, int numSamples)
 {
-    if (numSamples <= 0)
-        return 0.0f;
-
     const auto range = juce::FloatVectorOperations::findMinAndMax (samples.data(), numSamples);
     return std::max (-range.getStart(), range.getEnd());
 }
@@ -83,9 +80,15 @@ void SimpleGainAudioProcessor::releaseResources()
 
 void SimpleGainAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
+    // A block of no samples (VST3 hosts send them to flush parameter changes,
+    // and a count below zero is a host's fault) has nothing to play: it must
+    // neither touch a sample nor move the meters, the scope or the gain ramp.
+    const auto numSamples = buffer.getNumSamples();
+    if (numSamples <= 0)
+        return;
+
     juce::ScopedNoDenormals noDenormals;
 
-    const auto numSamples = buffer.getNumSamples();
     const auto numInputs = getTotalNumInputChannels();
     const auto numOutputs = getTotalNumOutputChannels();
 
@@ -133,7 +136,7 @@ void SimpleGainAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
 
 void SimpleGainAudioProcessor::applyOutputGain (int numSamples)
 {
-    const auto target = targetGainFor (outGainParam.loadFinite());
+    const auto target = targetGainFor (outGainParam->load());
     const auto start = currentOutputGain;
     currentOutputGain = target;
 
@@ -148,7 +151,7 @@ void SimpleGainAudioProcessor::applyOutputGain (int numSamples)
     // The ramp's gains are accumulated once, in single precision, and then
     // applied to every channel.
     growTo (gainRamp, numSamples);
-    const auto step = (target - start) / (float) std::max (numSamples, 1);
+    const auto step = (target - start) / (float) numSamples;
     auto gain = start;
     for (int i = 0; i < numSamples; ++i)
     {
@@ -176,10 +179,10 @@ void SimpleGainAudioProcessor::updateMetersAndRoute (juce::AudioBuffer<float>& b
     }
 }
 
-UpmixParams SimpleGainAudioProcessor::buildEngineParams()
+UpmixParams SimpleGainAudioProcessor::buildEngineParams() const
 {
-    const auto effective = effectiveValuesForBlock();
-    const auto mode = lfeModeParam.loadFinite();
+    const auto effective = computeEffectiveValues();
+    const auto mode = lfeModeParam->load();
 
     UpmixParams record;
     record.layoutKind = layoutKind;
@@ -194,12 +197,12 @@ UpmixParams SimpleGainAudioProcessor::buildEngineParams()
     record.weightLtfRtf = effective.weightLtfRtf;
     record.corrLtbRtb = effective.corrLtbRtb;
     record.weightLtbRtb = effective.weightLtbRtb;
-    record.ambiance = ambianceParam.loadFinite();
-    record.heightLevelDb = heightLevelParam.loadFinite();
-    record.keepLR = keepLRParam.loadFinite() > 0.5f;
+    record.ambiance = ambianceParam->load();
+    record.heightLevelDb = heightLevelParam->load();
+    record.keepLR = keepLRParam->load() > 0.5f;
     // Rounded half away from zero, within the three modes.
     record.lfeMode = mode >= 0.0f ? (std::int32_t) std::round (std::min (mode, 2.0f)) : 0;
-    record.lfeFreqHz = lfeFreqParam.loadFinite();
-    record.lfeGainDb = lfeGainParam.loadFinite();
+    record.lfeFreqHz = lfeFreqParam->load();
+    record.lfeGainDb = lfeGainParam->load();
     return record;
 }

@@ -9,34 +9,23 @@
 // effective pair values from the stored ones, and the writes that turn a
 // chosen effective position or level back into stored values.
 
-template <typename Processor, typename Read>
-PairValues SimpleGainAudioProcessor::effectiveValuesOf (Processor& processor, Read read)
-{
-    PairValues base;
-    base.corrLR = read (processor.correlLRParam);
-    base.corrLsRs = read (processor.correlLsRsParam);
-    base.corrLrsRrs = read (processor.correlLrsRrsParam);
-    base.corrLtfRtf = read (processor.correlLtfRtfParam);
-    base.corrLtbRtb = read (processor.correlLtbRtbParam);
-    base.weightLR = read (processor.weightLRParam);
-    base.weightC = read (processor.weightCParam);
-    base.weightLsRs = read (processor.weightLsRsParam);
-    base.weightLrsRrs = read (processor.weightLrsRrsParam);
-    base.weightLtfRtf = read (processor.weightLtfRtfParam);
-    base.weightLtbRtb = read (processor.weightLtbRtbParam);
-    const auto spread = read (processor.spreadParam);
-    const auto tilt = read (processor.tiltParam);
-    return applySpreadAndTilt (base, spread, tilt);
-}
-
 PairValues SimpleGainAudioProcessor::computeEffectiveValues() const
 {
-    return effectiveValuesOf (*this, [] (const ParameterValue& value) { return value.load(); });
-}
-
-PairValues SimpleGainAudioProcessor::effectiveValuesForBlock()
-{
-    return effectiveValuesOf (*this, [] (ParameterValue& value) { return value.loadFinite(); });
+    PairValues base;
+    base.corrLR = correlLRParam->load();
+    base.corrLsRs = correlLsRsParam->load();
+    base.corrLrsRrs = correlLrsRrsParam->load();
+    base.corrLtfRtf = correlLtfRtfParam->load();
+    base.corrLtbRtb = correlLtbRtbParam->load();
+    base.weightLR = weightLRParam->load();
+    base.weightC = weightCParam->load();
+    base.weightLsRs = weightLsRsParam->load();
+    base.weightLrsRrs = weightLrsRrsParam->load();
+    base.weightLtfRtf = weightLtfRtfParam->load();
+    base.weightLtbRtb = weightLtbRtbParam->load();
+    const auto spread = spreadParam->load();
+    const auto tilt = tiltParam->load();
+    return applySpreadAndTilt (base, spread, tilt);
 }
 
 void SimpleGainAudioProcessor::setSourceAngle (int pairIndex, float position)
@@ -44,7 +33,7 @@ void SimpleGainAudioProcessor::setSourceAngle (int pairIndex, float position)
     if (pairIndex < 0 || pairIndex >= numPairs)
         return;
 
-    const auto base = shiftPosition (std::clamp (position, 0.0f, 1.0f), -spreadParam.load());
+    const auto base = shiftPosition (std::clamp (position, 0.0f, 1.0f), -spreadParam->load());
     setParameterByIdNotifyingHost (pairCorrelIds[(size_t) pairIndex], base);
 }
 
@@ -55,12 +44,14 @@ void SimpleGainAudioProcessor::setSourceLevel (int sourceIndex, float level)
 
     const auto target = dbOfSourceLevel (std::clamp (level, 0.0f, 1.0f));
     const auto angle = sourceAngle (sourceIndex, positionsOf (computeEffectiveValues()));
-    const auto base = offsetWeight (target, -tiltOffsetDb (tiltParam.load(), angle));
+    const auto base = offsetWeight (target, -tiltOffsetDb (tiltParam->load(), angle));
     setParameterByIdNotifyingHost (sourceWeightIds[(size_t) sourceIndex], base);
 }
 
 void SimpleGainAudioProcessor::setParameterByIdNotifyingHost (const juce::String& parameterId, float value)
 {
+    // The parameter would keep its value for a NaN, but the host and the
+    // listeners would still be told of the NaN as the new value.
     auto* parameter = parameters.getParameter (parameterId);
     if (parameter == nullptr || std::isnan (value))
         return;

@@ -1,3 +1,4 @@
+#include "FloatParameter.h"
 #include "ParameterIds.h"
 #include "PluginProcessor.h"
 #include "SilenceFloor.h"
@@ -6,42 +7,16 @@
 
 namespace
 {
-// A float parameter that takes whole steps only (its range has an interval).
-// The framework's float parameter reports the default step count whatever its
-// interval, so a host would show it as continuous; this one reports the steps
-// of its range (2 for a switch, 3 for a three-way choice) and is discrete.
-class SteppedFloatParameter : public juce::AudioParameterFloat
+std::unique_ptr<FloatParameter> makeParameter (const char* id,
+                                               const char* name,
+                                               float start,
+                                               float end,
+                                               float interval,
+                                               float defaultValue,
+                                               const char* label = "")
 {
-public:
-    using juce::AudioParameterFloat::AudioParameterFloat;
-
-    int getNumSteps() const override
-    {
-        return juce::RangedAudioParameter::getNumSteps();
-    }
-
-    bool isDiscrete() const override
-    {
-        return true;
-    }
-};
-
-std::unique_ptr<juce::AudioParameterFloat> makeParameter (const char* id,
-                                                          const char* name,
-                                                          float start,
-                                                          float end,
-                                                          float interval,
-                                                          float defaultValue,
-                                                          const char* label = "")
-{
-    const juce::ParameterID parameterId{id, 0};
     const juce::NormalisableRange<float> range (start, end, interval, 1.0f, false);
-    const auto attributes = juce::AudioParameterFloatAttributes().withLabel (label);
-
-    if (interval > 0.0f)
-        return std::make_unique<SteppedFloatParameter> (parameterId, name, range, defaultValue, attributes);
-
-    return std::make_unique<juce::AudioParameterFloat> (parameterId, name, range, defaultValue, attributes);
+    return std::make_unique<FloatParameter> (juce::ParameterID{id, 0}, name, range, defaultValue, label);
 }
 
 std::unique_ptr<juce::AudioProcessorParameterGroup> makeGroup (const char* id, const char* name)

@@ -21,8 +21,7 @@ SimpleGainAudioProcessor::SimpleGainAudioProcessor() :
     parameters (*this, nullptr, "PARAMETERS", createParameterLayout())
 {
     namespace id = ParameterIds;
-    const auto fetch = [this] (const char* parameterId)
-    { return ParameterValue (parameters.getRawParameterValue (parameterId)); };
+    const auto fetch = [this] (const char* parameterId) { return parameters.getRawParameterValue (parameterId); };
 
     correlLRParam = fetch (id::correlLR);
     weightLRParam = fetch (id::weightLR);

@@ -3,7 +3,6 @@
 #include "JuceCompat.h"
 #include "OutputLayout.h"
 #include "ParameterModel.h"
-#include "ParameterValue.h"
 #include "UpmixEngine.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -72,10 +71,8 @@ public:
     void setSourceLevel (int sourceIndex, float level);
     void setParameterByIdNotifyingHost (const juce::String& parameterId, float value);
 
-    // The engine's parameter record for the current parameter values, with
-    // every value that is not finite read as ParameterValue::loadFinite reads
-    // it. Only the thread that renders calls this (prepareToPlay, processBlock).
-    UpmixParams buildEngineParams();
+    // The engine's parameter record for the current parameter values.
+    UpmixParams buildEngineParams() const;
 
     // Copies up to maxScopeRead input sample pairs, oldest first, that the audio
     // thread has fed since the last call; returns how many. Message thread only.
@@ -91,11 +88,6 @@ private:
 
     static std::optional<OutputLayoutKind> classifyOutputLayout (const juce::AudioChannelSet&);
     void updateChannelMaps();
-
-    // The effective pair values from the parameters, each read with read: as
-    // they stand for the editor, finite for the audio path.
-    template <typename Processor, typename Read> static PairValues effectiveValuesOf (Processor&, Read read);
-    PairValues effectiveValuesForBlock();
 
     void feedScope (int numSamples);
     void applyOutputGain (int numSamples);
@@ -114,26 +106,28 @@ private:
     std::vector<std::vector<float>> outputScratch;
     std::array<std::vector<float>, 2> inputScratch;
 
-    ParameterValue correlLRParam;
-    ParameterValue weightLRParam;
-    ParameterValue weightCParam;
-    ParameterValue correlLsRsParam;
-    ParameterValue weightLsRsParam;
-    ParameterValue correlLrsRrsParam;
-    ParameterValue weightLrsRrsParam;
-    ParameterValue correlLtfRtfParam;
-    ParameterValue weightLtfRtfParam;
-    ParameterValue correlLtbRtbParam;
-    ParameterValue weightLtbRtbParam;
-    ParameterValue ambianceParam;
-    ParameterValue heightLevelParam;
-    ParameterValue keepLRParam;
-    ParameterValue lfeModeParam;
-    ParameterValue lfeFreqParam;
-    ParameterValue lfeGainParam;
-    ParameterValue spreadParam;
-    ParameterValue tiltParam;
-    ParameterValue outGainParam;
+    // Each parameter's value in real units, as the parameter tree shares it
+    // with every thread; always finite, since no parameter takes a NaN.
+    const std::atomic<float>* correlLRParam = nullptr;
+    const std::atomic<float>* weightLRParam = nullptr;
+    const std::atomic<float>* weightCParam = nullptr;
+    const std::atomic<float>* correlLsRsParam = nullptr;
+    const std::atomic<float>* weightLsRsParam = nullptr;
+    const std::atomic<float>* correlLrsRrsParam = nullptr;
+    const std::atomic<float>* weightLrsRrsParam = nullptr;
+    const std::atomic<float>* correlLtfRtfParam = nullptr;
+    const std::atomic<float>* weightLtfRtfParam = nullptr;
+    const std::atomic<float>* correlLtbRtbParam = nullptr;
+    const std::atomic<float>* weightLtbRtbParam = nullptr;
+    const std::atomic<float>* ambianceParam = nullptr;
+    const std::atomic<float>* heightLevelParam = nullptr;
+    const std::atomic<float>* keepLRParam = nullptr;
+    const std::atomic<float>* lfeModeParam = nullptr;
+    const std::atomic<float>* lfeFreqParam = nullptr;
+    const std::atomic<float>* lfeGainParam = nullptr;
+    const std::atomic<float>* spreadParam = nullptr;
+    const std::atomic<float>* tiltParam = nullptr;
+    const std::atomic<float>* outGainParam = nullptr;
 
     float currentOutputGain = 1.0f;
 

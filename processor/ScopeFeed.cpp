@@ -11,7 +11,7 @@ void SimpleGainAudioProcessor::feedScope (int numSamples)
 {
     // The audio thread sees the rings as soon as prepareToPlay has sized them;
     // the two never run at the same time.
-    if (scopeLeft.empty() || numSamples <= 0)
+    if (scopeLeft.empty())
         return;
 
     const auto step = std::max (1, numSamples / scopeDecimation);

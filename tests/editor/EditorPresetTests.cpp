@@ -6,6 +6,9 @@
 #include "ProcessorTestHelpers.h"
 #include "RenderTestSupport.h"
 
+#include <cmath>
+#include <limits>
+
 namespace
 {
 namespace id = ParameterIds;
@@ -67,11 +70,16 @@ struct EditorPresets : EditorFixture
 
     void choose (const juce::String& itemText)
     {
-        auto& box = view().presetBox();
+        chooseIn (view(), itemText);
+    }
+
+    static void chooseIn (EditorInspector& editor, const juce::String& itemText)
+    {
+        auto& box = editor.presetBox();
         for (int i = 0; i < box.getNumItems(); ++i)
             if (box.getItemText (i) == itemText)
                 return box.setSelectedItemIndex (i, juce::sendNotificationSync);
-        FAIL() << "no item " << itemText << " in " << itemsOf (view().presetBox()).joinIntoString (", ");
+        FAIL() << "no item " << itemText << " in " << itemsOf (box).joinIntoString (", ");
     }
 };
 
@@ -186,6 +194,38 @@ TEST_F (EditorPresets, SavedAndLoadedPresetsRestoreAllTwentyParameters)
     EXPECT_EQ (ProcessorTest::allParameterValues (processor), saved);
     EXPECT_EQ (view().presetBox().getSelectedId(), 1);
     EXPECT_NEAR (view().outputSlider().getValue(), saved[19], 0.05);
+}
+
+TEST_F (EditorPresets, APresetSavedAfterValuesThatAreNotFiniteLoadsTheValuesInUse)
+{
+    // After the host's value a parameter holds what it held for a NaN, and an
+    // end of its range for an infinity; a preset saved then and chosen in the
+    // editor of a new processor gives it exactly those values.
+    openEditor();
+    const std::pair<const char*, float> cases[] = {{"NaN", std::numeric_limits<float>::quiet_NaN()},
+                                                   {"Plus Infinity", std::numeric_limits<float>::infinity()},
+                                                   {"Minus Infinity", -std::numeric_limits<float>::infinity()}};
+    for (const auto& [name, value] : cases)
+    {
+        SCOPED_TRACE (name);
+        ProcessorTest::setEveryParameterAwayFromItsDefault (processor);
+        ProcessorTest::Values inUse{};
+        for (int i = 0; i < ParameterIds::count; ++i)
+        {
+            auto* parameter = processor.parameters.getParameter (ParameterIds::all[i]);
+            const auto held = parameter->getValue();
+            parameter->setValueNotifyingHost (value);
+            inUse[(size_t) i] = parameter->convertFrom0to1 (std::isnan (value) ? held : value > 0.0f ? 1.0f : 0.0f);
+        }
+        view().savePresetNamed (name);
+
+        SimpleGainAudioProcessor loading;
+        TarnelAudioProcessorEditor loadingEditor (loading);
+        EditorInspector loadingView (loadingEditor);
+        chooseIn (loadingView, name);
+        EXPECT_EQ (ProcessorTest::allParameterValues (loading), inUse);
+        EXPECT_EQ (loadingView.presetBox().getText(), name);
+    }
 }
 
 TEST_F (EditorPresets, LoadingAUserPresetGivesEachParameterItChangesAGestureOfItsOwn)

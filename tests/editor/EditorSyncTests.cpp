@@ -278,17 +278,48 @@ TEST_F (EditorSync, ScopeSamplesAreReadOnlyWhileTheGoniometerIsOn)
     EXPECT_NE (view().panner().getSourceDotWriteIndex(), dotsBefore);
 }
 
-TEST_F (EditorSync, AValueThatIsNotANumberResynchronisesEveryTick)
+TEST_F (EditorSync, AfterANaNFromTheHostTheEditorShowsTheValuesHeld)
 {
-    openEditor();
-    view().tick();
-    processor.parameters.getParameter (id::outGain)->setValue (std::numeric_limits<float>::quiet_NaN());
-
-    for (int i = 0; i < 3; ++i)
+    // What the controls show: the sliders with their value labels, Keep L/R,
+    // the LFE mode and every speaker of the panner.
+    const auto shown = [] (EditorInspector& shownBy)
     {
-        view().outputSlider().setValue (-5.0, juce::dontSendNotification);
-        view().panner().updatePairAngle ("L/R", 0.0f);
+        juce::StringArray controls;
+        for (auto* slider : shownBy.visibleSliders())
+            controls.add (juce::String (slider->getValue()) + " " + shownBy.valueLabel (*slider).getText());
+        controls.add (shownBy.keepLRToggle().getToggleState() ? "keep" : "no keep");
+        controls.add ("mode " + juce::String (shownBy.lfeModeBox().getSelectedId()));
+        for (const auto& speaker : shownBy.panner().getSpeakers())
+            controls.add (speaker.name + " " + juce::String (speaker.azimuth) + " " + juce::String (speaker.level));
+        return controls.joinIntoString ("\n");
+    };
+
+    // A processor that never saw the NaN, with the same values, shows what
+    // the editor should; the editor is open while the NaN comes, or opens after.
+    SimpleGainAudioProcessor reference;
+    ProcessorTest::setEveryParameterAwayFromItsDefault (reference);
+    TarnelAudioProcessorEditor referenceEditor (reference);
+    EditorInspector referenceView (referenceEditor);
+    referenceView.tick();
+
+    for (const auto openBeforeTheNaN : {true, false})
+    {
+        SCOPED_TRACE (openBeforeTheNaN ? "open before the NaN" : "opened after the NaN");
+        closeEditor();
+        ProcessorTest::setEveryParameterAwayFromItsDefault (processor);
+        if (openBeforeTheNaN)
+        {
+            openEditor();
+            view().tick();
+        }
+
+        for (auto* parameter : processor.getParameters())
+            parameter->setValueNotifyingHost (std::numeric_limits<float>::quiet_NaN());
+        if (!openBeforeTheNaN)
+            openEditor();
         view().tick();
-        EXPECT_NEAR (speaker (view().panner(), "L").azimuth, 90.0, 1e-3) << i;
+        view().tick();
+
+        EXPECT_EQ (shown (view()), shown (referenceView));
     }
 }

@@ -216,23 +216,47 @@ TEST (BlockProcessing, GainRestoredBeforeTheFirstBlockRampsFromUnity)
     EXPECT_NEAR (a.getSample (0, 511) / b.getSample (0, 511), 0.063f, 1e-3f);
 }
 
-TEST (BlockProcessing, EmptyBlockDecaysMetersAndJumpsTheGain)
+TEST (BlockProcessing, BlocksOfNoSamplesTouchNothingAndChangeNothing)
 {
+    // Both processors play a block and then get a new output gain; only one
+    // of them is handed the empty blocks, in buffers over memory that no
+    // block may write.
     ProcessorPair run (512);
     run.process (512);
-    const auto before = meter (run.changed, SlotL);
-    ASSERT_GT (before, 0.0f);
-
+    ASSERT_GT (meter (run.changed, SlotL), 0.0f);
     setParameter (run.changed, id::outGain, -6.0f);
-    processSilence (run.changed, 0);
-    processSilence (run.reference, 0);
-    EXPECT_EQ (meter (run.changed, SlotL), before * 0.95f);
+    setParameter (run.reference, id::outGain, -6.0f);
 
-    // No ramp is left for the next block.
-    const auto target = std::pow (10.0f, parameterValue (run.changed, id::outGain) * 0.05f);
+    constexpr float untouched = 1234.5f;
+    std::vector<std::vector<float>> memory (numChannels714, std::vector<float> (512, untouched));
+    std::vector<float*> channels;
+    for (auto& channel : memory)
+        channels.push_back (channel.data());
+
+    for (const auto numSamples : {-1, 0, -512})
+    {
+        SCOPED_TRACE (numSamples);
+        juce::AudioBuffer<float> empty (channels.data(), numChannels714, numSamples);
+        juce::MidiBuffer midi;
+        run.changed.processBlock (empty, midi);
+
+        for (const auto& channel : memory)
+            ASSERT_EQ (channel, std::vector<float> (512, untouched));
+        for (int slot = 0; slot < numOutputSlots; ++slot)
+            EXPECT_EQ (meter (run.changed, (OutputSlot) slot), meter (run.reference, (OutputSlot) slot)) << slot;
+    }
+
+    const auto changedScope = readScope (run.changed);
+    const auto referenceScope = readScope (run.reference);
+    EXPECT_EQ (changedScope.count, referenceScope.count);
+    EXPECT_EQ (changedScope.left, referenceScope.left);
+    EXPECT_EQ (changedScope.right, referenceScope.right);
+
+    // The gain still ramps over the next block, as if no empty block had come.
     const auto [a, b] = run.process (512);
-    for (int i = 0; i < 512; ++i)
-        ASSERT_EQ (a.getSample (0, i), b.getSample (0, i) * target);
+    for (int channel = 0; channel < numChannels714; ++channel)
+        for (int i = 0; i < 512; ++i)
+            ASSERT_EQ (a.getSample (channel, i), b.getSample (channel, i)) << channel << " " << i;
 }
 
 TEST (BlockProcessing, MetersHoldPeaksAndDecayByFivePercentPerBlock)

@@ -19,10 +19,27 @@ constexpr float infinity = std::numeric_limits<float>::infinity();
 constexpr float largestFloat = std::numeric_limits<float>::max();
 const float nonFiniteValues[] = {std::numeric_limits<float>::quiet_NaN(), infinity, -infinity};
 
-// Stores a value into a parameter's atomic directly, as no setter would.
-void store (SimpleGainAudioProcessor& processor, const char* parameterId, float value)
+// Hands a parameter a normalised value as a host does: the VST3 wrapper passes
+// on what it gets, a value that is not a number included.
+void hostSets (SimpleGainAudioProcessor& processor, const char* parameterId, float normalisedValue)
 {
-    processor.parameters.getRawParameterValue (parameterId)->store (value);
+    processor.parameters.getParameter (parameterId)->setValueNotifyingHost (normalisedValue);
+}
+
+// The normalised value a parameter holds after the host handed it a value
+// that is not finite: the value it held for a NaN, the ends of its range for
+// the infinities.
+float normalisedAfter (float nonFinite, float held)
+{
+    if (std::isnan (nonFinite))
+        return held;
+    return nonFinite > 0.0f ? 1.0f : 0.0f;
+}
+
+// The value of a parameter in the state the processor would save.
+float savedValue (SimpleGainAudioProcessor& processor, const char* parameterId)
+{
+    return (float) processor.parameters.copyState().getChildWithProperty ("id", parameterId).getProperty ("value");
 }
 
 // Everything a block leaves behind: the output, the twelve meters and what the
@@ -89,7 +106,37 @@ private:
 };
 } // namespace
 
-TEST (NonFiniteParameter, CountsAsTheLastFiniteValueTheProcessorUsed)
+TEST (NonFiniteParameter, ANaNNeverBecomesAValueAndTheInfinitiesGoToTheEnds)
+{
+    // Every parameter, first on a fresh processor and then away from its
+    // default: the parameter, the tree's atomic that the audio path reads and
+    // the state to be saved all agree on the value.
+    for (const auto* parameterId : id::all)
+        for (const auto nonFinite : nonFiniteValues)
+        {
+            SCOPED_TRACE (juce::String (parameterId) + " " + juce::String (nonFinite));
+            SimpleGainAudioProcessor processor;
+            auto& parameter = *processor.parameters.getParameter (parameterId);
+
+            for (const auto held : {parameter.getDefaultValue(), std::fmod (parameter.getDefaultValue() + 0.4f, 1.0f)})
+            {
+                hostSets (processor, parameterId, held);
+                const auto before = parameter.getValue();
+                hostSets (processor, parameterId, nonFinite);
+
+                const auto expected = normalisedAfter (nonFinite, before);
+                EXPECT_EQ (parameter.getValue(), expected);
+                EXPECT_EQ (parameterValue (processor, parameterId), parameter.convertFrom0to1 (expected));
+                EXPECT_EQ (savedValue (processor, parameterId), parameter.convertFrom0to1 (expected));
+
+                // The same without telling anyone.
+                parameter.setValue (nonFinite);
+                EXPECT_EQ (parameter.getValue(), expected);
+            }
+        }
+}
+
+TEST (NonFiniteParameter, ANaNFromTheHostIsHeardAsTheValueHeldAndAnInfinityAsTheEnd)
 {
     // Each value is heard at the default settings, so that holding it, rather
     // than the default or a third value, shows in the sound.
@@ -112,7 +159,8 @@ TEST (NonFiniteParameter, CountsAsTheLastFiniteValueTheProcessorUsed)
         for (const auto nonFinite : nonFiniteValues)
         {
             SCOPED_TRACE (juce::String (c.parameterId) + " " + juce::String (nonFinite));
-            // first, not finite, second, not finite, four blocks each
+            // first, not finite, second, not finite, four blocks each; the
+            // steady run is handed what the parameter then holds
             ProcessorRun episodes ([&] (auto& p) { setParameter (p, c.parameterId, c.first); });
             ProcessorRun steady ([&] (auto& p) { setParameter (p, c.parameterId, c.first); });
             ProcessorRun atDefault ([] (auto&) {});
@@ -121,7 +169,11 @@ TEST (NonFiniteParameter, CountsAsTheLastFiniteValueTheProcessorUsed)
             for (int block = 0; block < 16; ++block)
             {
                 if (block == 4 || block == 12)
-                    store (episodes.processor, c.parameterId, nonFinite);
+                {
+                    const auto held = steady.processor.parameters.getParameter (c.parameterId)->getValue();
+                    hostSets (episodes.processor, c.parameterId, nonFinite);
+                    hostSets (steady.processor, c.parameterId, normalisedAfter (nonFinite, held));
+                }
                 if (block == 8)
                 {
                     setParameter (episodes.processor, c.parameterId, c.second);
@@ -136,17 +188,16 @@ TEST (NonFiniteParameter, CountsAsTheLastFiniteValueTheProcessorUsed)
         }
 }
 
-TEST (NonFiniteParameter, NeverFiniteCountsAsTheDefault)
+TEST (NonFiniteParameter, ANaNBeforeAnyOtherValueIsHeardAsTheDefault)
 {
     for (const auto* parameterId : id::all)
-        for (const auto nonFinite : nonFiniteValues)
-        {
-            SCOPED_TRACE (juce::String (parameterId) + " " + juce::String (nonFinite));
-            ProcessorRun never ([&] (auto& p) { store (p, parameterId, nonFinite); });
-            ProcessorRun atDefault ([] (auto&) {});
-            for (int block = 0; block < 4; ++block)
-                ASSERT_TRUE (never.next() == atDefault.next()) << "block " << block;
-        }
+    {
+        SCOPED_TRACE (parameterId);
+        ProcessorRun withNaN ([&] (auto& p) { hostSets (p, parameterId, std::numeric_limits<float>::quiet_NaN()); });
+        ProcessorRun atDefault ([] (auto&) {});
+        for (int block = 0; block < 4; ++block)
+            ASSERT_TRUE (withNaN.next() == atDefault.next()) << "block " << block;
+    }
 }
 
 TEST (NonFiniteInput, SamplesThatAreNotFiniteReadAsZeroForEngineMetersAndScope)

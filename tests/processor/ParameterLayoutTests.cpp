@@ -60,30 +60,33 @@ TEST (ParameterLayout, HostSeesTwentyParametersInTableOrder)
     {
         const auto& expected = expectedParameters[index];
         SCOPED_TRACE (expected.id);
-        auto* parameter = dynamic_cast<juce::AudioParameterFloat*> (parameters[index]);
+        auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (parameters[index]);
         ASSERT_NE (parameter, nullptr);
+        const auto& range = parameter->getNormalisableRange();
 
         EXPECT_EQ (parameter->getParameterID(), expected.id);
         EXPECT_EQ (parameter->getVersionHint(), 0);
         EXPECT_EQ (parameter->getName (100), expected.name);
         EXPECT_EQ (parameter->getLabel(), expected.label);
         EXPECT_EQ (groupNameOf (processor, parameter), expected.group);
-        EXPECT_EQ (parameter->range.start, expected.start);
-        EXPECT_EQ (parameter->range.end, expected.end);
-        EXPECT_EQ (parameter->range.interval, expected.interval);
-        EXPECT_EQ (parameter->range.skew, 1.0f);
-        EXPECT_FALSE (parameter->range.symmetricSkew);
-        EXPECT_FLOAT_EQ (parameter->get(), expected.defaultValue);
-        const juce::AudioProcessorParameter& asHostSeesIt = *parameter;
-        EXPECT_FLOAT_EQ (parameter->convertFrom0to1 (asHostSeesIt.getDefaultValue()), expected.defaultValue);
+        EXPECT_EQ (range.start, expected.start);
+        EXPECT_EQ (range.end, expected.end);
+        EXPECT_EQ (range.interval, expected.interval);
+        EXPECT_EQ (range.skew, 1.0f);
+        EXPECT_FALSE (range.symmetricSkew);
+        EXPECT_FLOAT_EQ (parameter->convertFrom0to1 (parameter->getValue()), expected.defaultValue);
+        EXPECT_FLOAT_EQ (parameter->convertFrom0to1 (parameter->getDefaultValue()), expected.defaultValue);
         EXPECT_TRUE (parameter->isAutomatable());
         EXPECT_FALSE (parameter->isMetaParameter());
         EXPECT_FALSE (parameter->isOrientationInverted());
         EXPECT_EQ (parameter->getCategory(), juce::AudioProcessorParameter::genericParameter);
-        // The step count derived from the interval (two for the flag, three for the mode).
-        EXPECT_EQ (parameter->juce::RangedAudioParameter::getNumSteps(),
+        // The step count derived from the interval (two for the flag, three for
+        // the mode); only those two are discrete.
+        EXPECT_EQ (parameter->getNumSteps(),
                    expected.interval > 0.0f ? (int) ((expected.end - expected.start) / expected.interval) + 1
                                             : juce::AudioProcessor::getDefaultNumParameterSteps());
+        EXPECT_EQ (parameter->isDiscrete(), expected.interval > 0.0f);
+        EXPECT_FALSE (parameter->isBoolean());
         EXPECT_STREQ (ParameterIds::all[index], expected.id);
     }
 }
@@ -156,4 +159,43 @@ TEST (ParameterLayout, ValueTextsUseTheDefaultConversion)
     EXPECT_EQ (mode->getText (mode->getValue(), 100), "0");
     EXPECT_EQ (weight->getText (weight->getValue(), 100), "-8.0000000");
     EXPECT_EQ (weight->getLabel(), "dB");
+}
+
+TEST (ParameterLayout, ValuesAndTextsAreThoseOfTheFrameworksFloatParameter)
+{
+    // Each parameter against a framework float parameter of the same range,
+    // default and label, both seen as a host sees a parameter.
+    SimpleGainAudioProcessor processor;
+    const auto& parameters = processor.getParameters();
+    ASSERT_EQ (parameters.size(), (int) std::size (expectedParameters));
+
+    const float normalisedValues[] = {0.0f, 0.123f, 0.5f, 0.77f, 1.0f, -0.5f, 1.5f};
+    const char* texts[] = {"-3.5", "0", "1", "0.25", "abc", "1e9", "-1e9", ""};
+    for (int index = 0; index < parameters.size(); ++index)
+    {
+        const auto& expected = expectedParameters[index];
+        SCOPED_TRACE (expected.id);
+        juce::AudioParameterFloat framework (
+            juce::ParameterID{expected.id, 0},
+            expected.name,
+            juce::NormalisableRange<float> (expected.start, expected.end, expected.interval, 1.0f, false),
+            expected.defaultValue,
+            juce::AudioParameterFloatAttributes().withLabel (expected.label));
+        juce::AudioProcessorParameter& reference = framework;
+        auto& parameter = *parameters[index];
+
+        EXPECT_EQ (parameter.getDefaultValue(), reference.getDefaultValue());
+        EXPECT_EQ (parameter.getValue(), reference.getValue());
+        for (const auto value : normalisedValues)
+        {
+            parameter.setValue (value);
+            reference.setValue (value);
+            EXPECT_EQ (parameter.getValue(), reference.getValue()) << value;
+            EXPECT_EQ (parameter.getCurrentValueAsText(), reference.getCurrentValueAsText()) << value;
+            EXPECT_EQ (parameter.getText (value, 0), reference.getText (value, 0)) << value;
+            EXPECT_EQ (parameter.getText (value, 4), reference.getText (value, 4)) << value;
+        }
+        for (const auto* text : texts)
+            EXPECT_EQ (parameter.getValueForText (text), reference.getValueForText (text)) << text;
+    }
 }
