@@ -36,10 +36,7 @@ std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInByte
     const auto* bytes = static_cast<const char*> (data) + 8;
     const auto* end = bytes + std::min (sizeInBytes - 8, length);
     const std::string_view text (bytes, (size_t) (std::find (bytes, end, '\0') - bytes));
-    // The framework's text iteration trusts the UTF-8 it is given: a stray lead
-    // byte would carry it past the end of the text.
-    if (!juce::CharPointer_UTF8::isValidString (text.data(), (int) text.size()) || !StateText::isSafeToParse (text) ||
-        !StateText::isWholeDocument (text))
+    if (!StateText::isWellFormedUtf8 (text) || !StateText::isSafeToParse (text) || !StateText::isWholeDocument (text))
         return nullptr;
 
     return juce::parseXML (juce::String::fromUTF8 (text.data(), (int) text.size()));

@@ -1,5 +1,7 @@
 #include "StateText.h"
 
+#include <optional>
+
 namespace
 {
 constexpr auto npos = std::string_view::npos;
@@ -16,6 +18,36 @@ bool holdsOnlyWhiteSpace (std::string_view text)
         if (!isWhiteSpace (c))
             return false;
     return true;
+}
+
+// How many continuation bytes a lead byte takes, and the range of the first
+// one, which rules out characters written in more bytes than they need,
+// surrogate halves and values past U+10FFFF; none for a byte that leads no
+// character.
+struct Utf8Lead
+{
+    int numContinuations;
+    unsigned char lowest;
+    unsigned char highest;
+};
+
+std::optional<Utf8Lead> utf8LeadOf (unsigned char byte)
+{
+    if (byte >= 0xc2 && byte <= 0xdf)
+        return Utf8Lead{1, 0x80, 0xbf};
+    if (byte == 0xe0)
+        return Utf8Lead{2, 0xa0, 0xbf};
+    if (byte == 0xed)
+        return Utf8Lead{2, 0x80, 0x9f};
+    if (byte >= 0xe1 && byte <= 0xef)
+        return Utf8Lead{2, 0x80, 0xbf};
+    if (byte == 0xf0)
+        return Utf8Lead{3, 0x90, 0xbf};
+    if (byte == 0xf4)
+        return Utf8Lead{3, 0x80, 0x8f};
+    if (byte >= 0xf1 && byte <= 0xf3)
+        return Utf8Lead{3, 0x80, 0xbf};
+    return std::nullopt;
 }
 
 // The position of the '>' that ends the start tag opened at `start`, passing
@@ -40,6 +72,29 @@ size_t endOfStartTag (std::string_view text, size_t start)
 
 namespace StateText
 {
+bool isWellFormedUtf8 (std::string_view text)
+{
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const auto byte = (unsigned char) text[i];
+        if (byte < 0x80)
+            continue;
+
+        const auto lead = utf8LeadOf (byte);
+        if (!lead.has_value() || text.size() - i <= (size_t) lead->numContinuations)
+            return false;
+
+        const auto first = (unsigned char) text[++i];
+        if (first < lead->lowest || first > lead->highest)
+            return false;
+
+        for (int n = 1; n < lead->numContinuations; ++n)
+            if (((unsigned char) text[++i] & 0xc0) != 0x80)
+                return false;
+    }
+    return true;
+}
+
 bool isSafeToParse (std::string_view text)
 {
     int tags = 0;

@@ -9,6 +9,13 @@ namespace StateText
 // The most tags a state's text may hold, its XML declaration counted.
 inline constexpr int maxTags = 512;
 
+// True when the text is well-formed UTF-8: each character in as few bytes as
+// it needs, no surrogate halves, nothing past U+10FFFF. The framework's text
+// iteration trusts the UTF-8 it is given: a stray lead byte would carry it past
+// the end of the text, and a character written in more bytes than it needs
+// would not come back from a save as it was read.
+bool isWellFormedUtf8 (std::string_view text);
+
 // The framework's XML reader is made for trusted files: it recurses once per
 // nesting level, expands the entities that a document type declares without
 // any limit, and loops for ever on a processing instruction followed by text

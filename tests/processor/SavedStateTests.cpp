@@ -10,16 +10,17 @@ namespace id = ParameterIds;
 
 namespace
 {
-// A valid document whose attribute holds a lead byte without its continuation.
-juce::MemoryBlock invalidUtf8Block()
+// A valid document that holds the given bytes in place of its '@'.
+juce::MemoryBlock documentWith (const std::string& bytes, std::string text)
 {
-    const juce::String text = "<PARAMETERS pairValues=\"base\"><PARAM id=\"ui_spread\" value=\"40\"/>"
-                              "<NOTE text=\"@\"/></PARAMETERS>";
-    auto block = rawBlock (text);
-    auto* bytes = static_cast<char*> (block.getData());
-    *std::find (bytes + 8, bytes + block.getSize(), '@') = (char) 0xff;
-    return block;
+    text.replace (text.find ('@'), 1, bytes);
+    return rawBytesBlock (magic, (std::uint32_t) text.size(), text);
 }
+
+const std::string withinAValue =
+    R"(<PARAMETERS pairValues="base"><PARAM id="ui_spread" value="40"/><NOTE text="@"/></PARAMETERS>)";
+const std::string withinATagName =
+    R"(<PARAMETERS pairValues="base"><PARAM id="ui_spread" value="40"/><NOTE@/></PARAMETERS>)";
 
 void restore (SimpleGainAudioProcessor& processor, const juce::MemoryBlock& block)
 {
@@ -159,7 +160,7 @@ TEST (SavedState, MalformedBlocksChangeNothing)
         {"length with the top bit set", rawBlock (magic, 0x80000000u + 10, valid)},
         {"cut short", juce::MemoryBlock (validBytes.getData(), validBytes.getSize() - 30)},
         {"not xml", rawBlock (magic, 11, "hello world")},
-        {"invalid utf-8", invalidUtf8Block()},
+        {"invalid utf-8", documentWith ("\xff", withinAValue)},
         {"wrong root", blockOf (paramsXml ({{"ui_spread", "40"}}, "pairValues=\"base\"", "PARAM"))},
         {"repeated attribute",
          blockOf (
@@ -183,6 +184,57 @@ TEST (SavedState, MalformedBlocksChangeNothing)
     EXPECT_FALSE (processor.restoreState (nullptr, 100));
     processor.setStateInformation (nullptr, 100);
     EXPECT_EQ (allParameterValues (processor), before);
+}
+
+// The framework's reader reads a character written in more bytes than it
+// needs, but a save does not write it back the same.
+TEST (SavedState, OnlyWellFormedUtf8IsTaken)
+{
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        const std::string& document;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"two-byte character", "\xc3\xa9", withinAValue, true},
+        {"three-byte character", "\xe2\x82\xac", withinAValue, true},
+        {"four-byte character", "\xf0\x9f\x8e\xb5", withinAValue, true},
+        {"'r' in two bytes", "\xc1\xb2", withinATagName, false},
+        {"'r' in two bytes, in a value", "\xc1\xb2", withinAValue, false},
+        {"'/' in three bytes", "\xe0\x80\xaf", withinAValue, false},
+        {"'A' in four bytes", "\xf0\x80\x81\x81", withinATagName, false},
+        {"a surrogate half", "\xed\xa0\x80", withinAValue, false},
+        {"past U+10FFFF", "\xf4\x90\x80\x80", withinAValue, false},
+        {"a lead byte without its continuation", "\xc3", withinAValue, false},
+        {"a continuation without its lead byte", "\x80", withinAValue, false},
+    };
+    for (const auto& c : cases)
+    {
+        SimpleGainAudioProcessor processor;
+        setEveryParameterAwayFromItsDefault (processor);
+        const auto before = allParameterValues (processor);
+
+        const auto taken = accepts (processor, documentWith (c.bytes, c.document));
+        EXPECT_EQ (taken, c.taken) << c.what;
+        if (!taken)
+        {
+            EXPECT_EQ (allParameterValues (processor), before) << c.what;
+            continue;
+        }
+
+        EXPECT_EQ (parameterValue (processor, id::spread), 40.0f) << c.what;
+        SimpleGainAudioProcessor reloaded;
+        EXPECT_TRUE (accepts (reloaded, savedBlock (processor))) << c.what;
+        EXPECT_EQ (savedText (reloaded), savedText (processor)) << c.what;
+        const auto saved = savedXml (reloaded);
+        ASSERT_NE (saved, nullptr) << c.what;
+        ASSERT_NE (saved->getChildByName ("NOTE"), nullptr) << c.what;
+        EXPECT_EQ (saved->getChildByName ("NOTE")->getStringAttribute ("text"),
+                   juce::String::fromUTF8 (c.bytes.data(), (int) c.bytes.size()))
+            << c.what;
+    }
 }
 
 TEST (SavedState, LengthPastTheEndReadsTheBytesPresent)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 // Building saved-state blocks and reading back what the processor saves, for
 // the processor's state tests.
@@ -28,15 +29,20 @@ inline juce::MemoryBlock blockOf (const juce::String& xmlText)
     return xml != nullptr ? blockOf (*xml) : juce::MemoryBlock();
 }
 
-// A block of raw bytes: the magic, a length field, the given text and a zero.
-inline juce::MemoryBlock rawBlock (std::uint32_t magicField, std::uint32_t length, const juce::String& text)
+// A block of raw bytes: the magic, a length field, the given bytes and a zero.
+inline juce::MemoryBlock rawBytesBlock (std::uint32_t magicField, std::uint32_t length, std::string_view bytes)
 {
     juce::MemoryOutputStream out;
     out.writeInt ((int) magicField);
     out.writeInt ((int) length);
-    out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    out.write (bytes.data(), bytes.size());
     out.writeByte (0);
     return out.getMemoryBlock();
+}
+
+inline juce::MemoryBlock rawBlock (std::uint32_t magicField, std::uint32_t length, const juce::String& text)
+{
+    return rawBytesBlock (magicField, length, std::string_view (text.toRawUTF8(), text.getNumBytesAsUTF8()));
 }
 
 // A block of the text exactly as given, its length field counting its bytes.
