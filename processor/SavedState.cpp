@@ -3,44 +3,26 @@
 #include "ParameterModel.h"
 #include "PluginProcessor.h"
 #include "SilenceFloor.h"
+#include "StateText.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace
 {
 const juce::Identifier pairValuesAttribute{"pairValues"};
 constexpr const char* pairValuesBase = "base";
 constexpr const char* paramTag = "PARAM";
-constexpr const char* idAttribute = "id";
-constexpr const char* valueAttribute = "value";
+const juce::Identifier idAttribute{"id"};
+const juce::Identifier valueAttribute{"value"};
 
-constexpr int maxMarkupTags = 512;
-
-// The framework's XML reader is made for trusted files: it recurses once per
-// nesting level, expands the entities that a document type declares without
-// any limit, and loops for ever on a processing instruction followed by text
-// inside an element. A state holds only the XML declaration, the root and one
-// element per parameter, so refuse any other markup ("<!" declarations,
-// comments and character data, "<?" past the start) and more tags than a
-// state has; the tag count also bounds the nesting.
-bool isSafeToParse (const char* text, size_t numBytes)
-{
-    int tags = 0;
-    for (size_t i = 0; i + 1 < numBytes; ++i)
-    {
-        if (text[i] != '<' || text[i + 1] == '/')
-            continue;
-
-        if (text[i + 1] == '!' || (text[i + 1] == '?' && i != 0) || ++tags > maxMarkupTags)
-            return false;
-    }
-    return true;
-}
+constexpr int maxAttributesPerElement = 16;
 
 // Reads the XML document of a state block as the framework's binary XML
 // reader does: at least 9 bytes, the magic, a length above 0 as a signed
-// 32-bit number, and as much of the text as the block holds.
+// 32-bit number, and as much of the text as the block holds, up to its first
+// zero byte.
 std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInBytes)
 {
     constexpr std::uint32_t magic = 0x21324356;
@@ -51,14 +33,27 @@ std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInByte
     if (length <= 0)
         return nullptr;
 
-    const auto* text = static_cast<const char*> (data) + 8;
-    const auto numBytes = std::min (sizeInBytes - 8, length);
-    // The framework's text iteration trusts the UTF-8 it is given: a stray lead
-    // byte would carry it past the end of the text.
-    if (!juce::CharPointer_UTF8::isValidString (text, numBytes) || !isSafeToParse (text, (size_t) numBytes))
+    const auto* bytes = static_cast<const char*> (data) + 8;
+    const auto* end = bytes + std::min (sizeInBytes - 8, length);
+    const std::string_view text (bytes, (size_t) (std::find (bytes, end, '\0') - bytes));
+    if (!StateText::isWellFormedUtf8 (text) || !StateText::isSafeToParse (text) || !StateText::isWholeDocument (text))
         return nullptr;
 
-    return juce::parseXML (juce::String::fromUTF8 (text, numBytes));
+    return juce::parseXML (juce::String::fromUTF8 (text.data(), (int) text.size()));
+}
+
+bool isParameterId (const juce::String& id)
+{
+    return std::find_if (std::begin (ParameterIds::all),
+                         std::end (ParameterIds::all),
+                         [&] (const char* known) { return id == known; }) != std::end (ParameterIds::all);
+}
+
+// The parameter tree sets a parameter from every child of the root that
+// carries its id, whatever the child's tag.
+bool isParameterElement (const juce::XmlElement& child)
+{
+    return isParameterId (child.getStringAttribute (idAttribute));
 }
 
 // True when the text is one decimal number as the parameter tree reads it,
@@ -72,49 +67,86 @@ bool isNumberText (const juce::String& text)
     return trimmed.isNotEmpty() && cursor.isEmpty() && !std::isnan (value);
 }
 
-// The parameter tree sets a parameter from every child that carries its id,
-// whatever the child's tag; a block whose value for one of them is no number
-// would turn that parameter into NaN.
-bool holdsOnlyNumericParameterValues (const juce::XmlElement& root)
+// A value that is no number would turn its parameter into NaN: such an element
+// counts as one without a value, which the parameter tree takes as the
+// parameter's default (and the legacy migration as its own default).
+void forgetValuesThatAreNoNumbers (juce::XmlElement& root)
 {
-    for (const auto* child : root.getChildIterator())
-    {
-        const auto id = child->getStringAttribute (idAttribute);
-        const auto isParameter =
-            std::find_if (std::begin (ParameterIds::all),
-                          std::end (ParameterIds::all),
-                          [&] (const char* known) { return id == known; }) != std::end (ParameterIds::all);
-
-        if (isParameter && child->hasAttribute (valueAttribute) &&
+    for (auto* child : root.getChildIterator())
+        if (isParameterElement (*child) && child->hasAttribute (valueAttribute) &&
             !isNumberText (child->getStringAttribute (valueAttribute)))
-            return false;
-    }
-    return true;
+            child->removeAttribute (valueAttribute);
 }
 
-constexpr int maxAttributesPerElement = 16;
+// The attribute that a save adds to an element lacking it: "pairValues" to
+// the root, "value" to each child of the root that carries a parameter id.
+int attributesASaveAdds (const juce::XmlElement& element, int depth)
+{
+    if (depth == 0)
+        return element.hasAttribute (pairValuesAttribute) ? 0 : 1;
+
+    return depth == 1 && isParameterElement (element) && !element.hasAttribute (valueAttribute) ? 1 : 0;
+}
 
 // XML allows every attribute once per element. The framework's reader keeps a
 // repeated one twice, and the parameter tree would then find a parameter by the
 // first "id" but save only the last, so such a block would not restore as it
-// was stored. A state element has two attributes and the root a few: more than
-// 16 are refused too, which keeps this check short.
-bool hasDistinctAttributesThroughout (const juce::XmlElement& element)
+// was stored. The tree also turns an attribute named "base64:..." into binary
+// data under the rest of its name, which may repeat another attribute's: a
+// state holds only text, so such names are refused. A state element has two
+// attributes and the root a few: more than 16, counted with what a save adds,
+// are refused too, which keeps this check short.
+bool hasFewDistinctAttributes (const juce::XmlElement& element, int addedBySave)
 {
     const auto numAttributes = element.getNumAttributes();
-    if (numAttributes > maxAttributesPerElement)
+    if (numAttributes + addedBySave > maxAttributesPerElement)
         return false;
 
     for (int i = 0; i < numAttributes; ++i)
+    {
+        const auto name = element.getAttributeName (i);
+        if (name.startsWith ("base64:"))
+            return false;
+
         for (int j = i + 1; j < numAttributes; ++j)
-            if (element.getAttributeName (i) == element.getAttributeName (j))
+            if (name == element.getAttributeName (j))
                 return false;
+    }
+    return true;
+}
+
+// Checks the attributes of an element and of every element inside it, and
+// counts them all.
+bool attributesFitThroughout (const juce::XmlElement& element, int depth, int& numElements)
+{
+    ++numElements;
+    if (!hasFewDistinctAttributes (element, attributesASaveAdds (element, depth)))
+        return false;
 
     for (const auto* child : element.getChildIterator())
-        if (!hasDistinctAttributesThroughout (*child))
+        if (!child->isTextElement() && !attributesFitThroughout (*child, depth + 1, numElements))
             return false;
 
     return true;
+}
+
+int numParametersWithoutAnElement (const juce::XmlElement& root)
+{
+    return (int) std::count_if (std::begin (ParameterIds::all),
+                                std::end (ParameterIds::all),
+                                [&root] (const char* id)
+                                { return root.getChildByAttribute (idAttribute, id) == nullptr; });
+}
+
+// The limits apply to the document as a save will write it back, so that the
+// plug-in always takes again what it wrote: the root with "pairValues", each
+// parameter's element with a "value", an element added for every parameter
+// that none carries, and the XML declaration in front.
+bool staysWithinTheLimitsOnceSaved (const juce::XmlElement& root)
+{
+    int numElements = 0;
+    return attributesFitThroughout (root, 0, numElements) &&
+           1 + numElements + numParametersWithoutAnElement (root) <= StateText::maxTags;
 }
 
 float valueOf (const juce::XmlElement* element, float fallback)
@@ -125,7 +157,16 @@ float valueOf (const juce::XmlElement* element, float fallback)
 
 void SimpleGainAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    const auto xml = parameters.copyState().createXml();
+    auto state = parameters.copyState();
+    // The parameter tree writes a value only into the element it last took the
+    // parameter from, and only once the parameter has changed: every element
+    // that carries a parameter id gets the value as it stands, whatever the
+    // restored document held there.
+    for (auto child : state)
+        if (const auto* value = parameters.getRawParameterValue (child.getProperty (idAttribute).toString()))
+            child.setProperty (valueAttribute, value->load(), nullptr);
+
+    const auto xml = state.createXml();
     if (xml == nullptr)
         return;
 
@@ -154,10 +195,11 @@ std::optional<juce::ValueTree> SimpleGainAudioProcessor::decodeState (const void
     if (xml == nullptr || !xml->getTagName().equalsIgnoreCase (parameters.state.getType().toString()))
         return std::nullopt;
 
-    if (!hasDistinctAttributesThroughout (*xml) || !holdsOnlyNumericParameterValues (*xml))
+    if (!staysWithinTheLimitsOnceSaved (*xml))
         return std::nullopt;
 
-    if (!xml->hasAttribute (pairValuesAttribute.toString()))
+    forgetValuesThatAreNoNumbers (*xml);
+    if (!xml->hasAttribute (pairValuesAttribute))
         migrateLegacyPairValues (*xml);
 
     return juce::ValueTree::fromXml (*xml);

@@ -7,7 +7,9 @@
 #include "RenderTestSupport.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace
 {
@@ -299,6 +301,29 @@ TEST_F (EditorPresets, AUserPresetValueThatTheParameterCannotTakeIsNoChange)
     EXPECT_EQ (saved->getChildByName ("NOTE")->getStringAttribute ("text"), "kept");
 }
 
+TEST_F (EditorPresets, APresetValueThatIsNoNumberGivesTheDefaultAndTheRestLoads)
+{
+    SimpleGainAudioProcessor other;
+    ProcessorTest::setParameter (other, id::spread, 20.0f);
+    ProcessorTest::setParameter (other, id::outGain, -3.0f);
+    const auto state = stateOf (other);
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
+    ASSERT_NE (xml, nullptr);
+    xml->getChildByAttribute ("id", id::weightC)->setAttribute ("value", "nan");
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary (*xml, block);
+    writeFile ("Odd.xml", block);
+    setParameter (id::weightC, -30.0f);
+    openEditor();
+
+    choose ("Odd");
+    EXPECT_FLOAT_EQ (parameter (id::spread), 20.0f);
+    EXPECT_FLOAT_EQ (parameter (id::outGain), -3.0f);
+    EXPECT_FLOAT_EQ (parameter (id::weightC), -8.0f);
+    EXPECT_FALSE (view().notice().isVisible());
+    EXPECT_EQ (view().presetBox().getText(), "Odd");
+}
+
 TEST_F (EditorPresets, SavingUnderAnExistingNameReplacesThatFile)
 {
     writePresetFile ("Mix", {{id::outGain, -1.0f}});
@@ -398,6 +423,12 @@ TEST_F (EditorPresets, ABadPresetFileChangesNothingAndSelectsNothing)
         {"empty", {}},
         {"garbage", juce::MemoryBlock ("not a preset at all", 19)},
         {"truncated", juce::MemoryBlock (valid.getData(), 6)},
+        {"cut short in its root's start tag",
+         [&valid]
+         {
+             const std::string_view bytes (static_cast<const char*> (valid.getData()), valid.getSize());
+             return juce::MemoryBlock (bytes.data(), bytes.find ("<PARAMETERS") + std::strlen ("<PARAMETERS "));
+         }()},
         {"wrong root",
          []
          {
@@ -433,6 +464,7 @@ TEST_F (EditorPresets, ABadPresetFileChangesNothingAndSelectsNothing)
         EXPECT_EQ (ProcessorTest::allParameterValues (processor), before) << file.first;
         EXPECT_EQ (view().presetBox().getSelectedId(), 0) << file.first;
         EXPECT_TRUE (view().notice().isVisible()) << file.first;
+        EXPECT_EQ (view().notice().getText(), "The preset \"" + juce::String (file.first) + "\" could not be loaded");
     }
 }
 

@@ -1,7 +1,8 @@
 // Hands arbitrary bytes to setStateInformation, as a host or a damaged project
 // file could. Whatever the block, the restore must not crash, and afterwards
 // every parameter must hold a finite value in its range, the state must save
-// and restore to the same values, and a block of audio must come out finite.
+// into a block that the plug-in takes again with the same values, and a block
+// of audio must come out finite.
 #include "ParameterIds.h"
 #include "PluginProcessor.h"
 
@@ -66,8 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     juce::MemoryBlock saved;
     processor.getStateInformation (saved);
     SimpleGainAudioProcessor second;
-    second.setStateInformation (saved.getData(), (int) saved.getSize());
-    if (valuesOf (second) != restored)
+    if (!second.restoreState (saved.getData(), (int) saved.getSize()) || valuesOf (second) != restored)
         std::abort();
 
     checkAudioIsFinite (processor);

@@ -1,73 +1,30 @@
 #include "ParameterModel.h"
 #include "ProcessorTestHelpers.h"
+#include "SavedStateTestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace ProcessorTest;
+using namespace StateTest;
 namespace id = ParameterIds;
 
 namespace
 {
-juce::MemoryBlock blockOf (const juce::String& xmlText)
+// A valid document that holds the given bytes in place of its '@'.
+juce::MemoryBlock documentWith (const std::string& bytes, std::string text)
 {
-    juce::MemoryBlock block;
-    const auto xml = juce::parseXML (xmlText);
-    EXPECT_NE (xml, nullptr) << xmlText;
-    if (xml != nullptr)
-        juce::AudioProcessor::copyXmlToBinary (*xml, block);
-    return block;
+    text.replace (text.find ('@'), 1, bytes);
+    return rawBytesBlock (magic, (std::uint32_t) text.size(), text);
 }
 
-// A block of raw bytes: the magic, a length field and the given text.
-juce::MemoryBlock rawBlock (std::uint32_t magic, std::uint32_t length, const juce::String& text)
-{
-    juce::MemoryOutputStream out;
-    out.writeInt ((int) magic);
-    out.writeInt ((int) length);
-    out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
-    out.writeByte (0);
-    return out.getMemoryBlock();
-}
-
-// A valid document whose attribute holds a lead byte without its continuation.
-juce::MemoryBlock invalidUtf8Block()
-{
-    const juce::String text = "<PARAMETERS pairValues=\"base\"><PARAM id=\"ui_spread\" value=\"40\"/>"
-                              "<NOTE text=\"@\"/></PARAMETERS>";
-    auto block = rawBlock (0x21324356, (std::uint32_t) text.getNumBytesAsUTF8(), text);
-    auto* bytes = static_cast<char*> (block.getData());
-    *std::find (bytes + 8, bytes + block.getSize(), '@') = (char) 0xff;
-    return block;
-}
-
-juce::String paramsXml (std::initializer_list<std::pair<const char*, const char*>> values,
-                        const char* rootAttributes = "",
-                        const char* rootTag = "PARAMETERS")
-{
-    juce::String text;
-    text << "<" << rootTag << " " << rootAttributes << ">";
-    for (const auto& [paramId, value] : values)
-        text << "<PARAM id=\"" << paramId << "\" value=\"" << value << "\"/>";
-    text << "</" << rootTag << ">";
-    return text;
-}
+const std::string withinAValue =
+    R"(<PARAMETERS pairValues="base"><PARAM id="ui_spread" value="40"/><NOTE text="@"/></PARAMETERS>)";
+const std::string withinATagName =
+    R"(<PARAMETERS pairValues="base"><PARAM id="ui_spread" value="40"/><NOTE@/></PARAMETERS>)";
 
 void restore (SimpleGainAudioProcessor& processor, const juce::MemoryBlock& block)
 {
     processor.setStateInformation (block.getData(), (int) block.getSize());
-}
-
-// Restores through the editor's path and returns whether the block was taken.
-bool accepts (SimpleGainAudioProcessor& processor, const juce::MemoryBlock& block)
-{
-    return processor.restoreState (block.getData(), (int) block.getSize());
-}
-
-juce::String savedText (SimpleGainAudioProcessor& processor)
-{
-    juce::MemoryBlock block;
-    processor.getStateInformation (block);
-    return juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize())->toString();
 }
 } // namespace
 
@@ -125,14 +82,7 @@ TEST (SavedState, BlockIsMagicLengthSingleLineXmlAndAZero)
 
 TEST (SavedState, LegacyBlocksAreMigratedToBaseValues)
 {
-    struct Case
-    {
-        const char* what;
-        juce::String xml;
-        const char* checkedId;
-        float expectedBase;
-    };
-    const Case cases[] = {
+    const GivenValue cases[] = {
         {"spread 30",
          paramsXml ({{"ui_spread", "30"}, {"ui_tilt", "0"}, {"Correl-LR", "0.5"}}),
          id::correlLR,
@@ -167,7 +117,7 @@ TEST (SavedState, LegacyBlocksAreMigratedToBaseValues)
     {
         SimpleGainAudioProcessor processor;
         EXPECT_TRUE (accepts (processor, blockOf (c.xml))) << c.what;
-        EXPECT_NEAR (parameterValue (processor, c.checkedId), c.expectedBase, 1e-5f) << c.what;
+        EXPECT_NEAR (parameterValue (processor, c.checkedId), c.expected, 1e-5f) << c.what;
     }
 }
 
@@ -195,7 +145,7 @@ TEST (SavedState, MigratedBlocksPlayTheLegacyEffectiveValues)
 TEST (SavedState, MalformedBlocksChangeNothing)
 {
     const auto valid = paramsXml ({{"ui_spread", "40"}, {"weight-C", "-20"}}, "pairValues=\"base\"");
-    const auto validBytes = rawBlock (0x21324356, (std::uint32_t) valid.getNumBytesAsUTF8(), valid);
+    const auto validBytes = rawBlock (valid);
     struct Case
     {
         const char* what;
@@ -204,24 +154,17 @@ TEST (SavedState, MalformedBlocksChangeNothing)
     const Case cases[] = {
         {"empty", juce::MemoryBlock()},
         {"eight bytes", juce::MemoryBlock (validBytes.getData(), 8)},
-        {"nine bytes, one of text", rawBlock (0x21324356, 1, "")},
+        {"nine bytes, one of text", rawBlock (magic, 1, "")},
         {"wrong magic", rawBlock (0x21324357, (std::uint32_t) valid.getNumBytesAsUTF8(), valid)},
-        {"length 0", rawBlock (0x21324356, 0, valid)},
-        {"length with the top bit set", rawBlock (0x21324356, 0x80000000u + 10, valid)},
+        {"length 0", rawBlock (magic, 0, valid)},
+        {"length with the top bit set", rawBlock (magic, 0x80000000u + 10, valid)},
         {"cut short", juce::MemoryBlock (validBytes.getData(), validBytes.getSize() - 30)},
-        {"not xml", rawBlock (0x21324356, 11, "hello world")},
-        {"invalid utf-8", invalidUtf8Block()},
+        {"not xml", rawBlock (magic, 11, "hello world")},
+        {"invalid utf-8", documentWith ("\xff", withinAValue)},
         {"wrong root", blockOf (paramsXml ({{"ui_spread", "40"}}, "pairValues=\"base\"", "PARAM"))},
-        {"value not a number",
-         blockOf (paramsXml ({{"ui_spread", "40"}, {"weight-C", "loud"}}, "pairValues=\"base\""))},
-        {"value empty", blockOf (paramsXml ({{"ui_spread", "40"}, {"weight-C", ""}}, "pairValues=\"base\""))},
-        {"value nan", blockOf (paramsXml ({{"ui_spread", "40"}, {"weight-C", "nan"}}, "pairValues=\"base\""))},
-        {"legacy nan", blockOf (paramsXml ({{"ui_spread", "nan"}, {"weight-C", "-3"}}))},
         {"repeated attribute",
          blockOf (
              "<PARAMETERS pairValues=\"base\"><PARAM id=\"ui_spread\" id=\"weight-C\" value=\"-8\"/></PARAMETERS>")},
-        {"nan under another tag",
-         blockOf ("<PARAMETERS pairValues=\"base\"><X id=\"ui_tilt\" value=\"NaN\"/></PARAMETERS>")},
     };
     for (const auto& c : cases)
     {
@@ -243,11 +186,62 @@ TEST (SavedState, MalformedBlocksChangeNothing)
     EXPECT_EQ (allParameterValues (processor), before);
 }
 
+// The framework's reader reads a character written in more bytes than it
+// needs, but a save does not write it back the same.
+TEST (SavedState, OnlyWellFormedUtf8IsTaken)
+{
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        const std::string& document;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"two-byte character", "\xc3\xa9", withinAValue, true},
+        {"three-byte character", "\xe2\x82\xac", withinAValue, true},
+        {"four-byte character", "\xf0\x9f\x8e\xb5", withinAValue, true},
+        {"'r' in two bytes", "\xc1\xb2", withinATagName, false},
+        {"'r' in two bytes, in a value", "\xc1\xb2", withinAValue, false},
+        {"'/' in three bytes", "\xe0\x80\xaf", withinAValue, false},
+        {"'A' in four bytes", "\xf0\x80\x81\x81", withinATagName, false},
+        {"a surrogate half", "\xed\xa0\x80", withinAValue, false},
+        {"past U+10FFFF", "\xf4\x90\x80\x80", withinAValue, false},
+        {"a lead byte without its continuation", "\xc3", withinAValue, false},
+        {"a continuation without its lead byte", "\x80", withinAValue, false},
+    };
+    for (const auto& c : cases)
+    {
+        SimpleGainAudioProcessor processor;
+        setEveryParameterAwayFromItsDefault (processor);
+        const auto before = allParameterValues (processor);
+
+        const auto taken = accepts (processor, documentWith (c.bytes, c.document));
+        EXPECT_EQ (taken, c.taken) << c.what;
+        if (!taken)
+        {
+            EXPECT_EQ (allParameterValues (processor), before) << c.what;
+            continue;
+        }
+
+        EXPECT_EQ (parameterValue (processor, id::spread), 40.0f) << c.what;
+        SimpleGainAudioProcessor reloaded;
+        EXPECT_TRUE (accepts (reloaded, savedBlock (processor))) << c.what;
+        EXPECT_EQ (savedText (reloaded), savedText (processor)) << c.what;
+        const auto saved = savedXml (reloaded);
+        ASSERT_NE (saved, nullptr) << c.what;
+        ASSERT_NE (saved->getChildByName ("NOTE"), nullptr) << c.what;
+        EXPECT_EQ (saved->getChildByName ("NOTE")->getStringAttribute ("text"),
+                   juce::String::fromUTF8 (c.bytes.data(), (int) c.bytes.size()))
+            << c.what;
+    }
+}
+
 TEST (SavedState, LengthPastTheEndReadsTheBytesPresent)
 {
     const auto text = paramsXml ({{"ui_spread", "40"}}, "pairValues=\"base\"");
     SimpleGainAudioProcessor processor;
-    EXPECT_TRUE (accepts (processor, rawBlock (0x21324356, 100000, text)));
+    EXPECT_TRUE (accepts (processor, rawBlock (magic, 100000, text)));
     EXPECT_NEAR (parameterValue (processor, id::spread), 40.0f, 1e-4f);
 }
 
@@ -314,7 +308,7 @@ TEST (SavedState, MarkupThatTheXmlReaderCannotSurviveIsRefused)
     for (const auto& text : {nested, entities, instructionThenText})
     {
         SimpleGainAudioProcessor processor;
-        EXPECT_FALSE (accepts (processor, rawBlock (0x21324356, (std::uint32_t) text.getNumBytesAsUTF8(), text)));
+        EXPECT_FALSE (accepts (processor, rawBlock (text)));
         EXPECT_EQ (parameterValue (processor, id::weightC), -8.0f);
     }
 }
