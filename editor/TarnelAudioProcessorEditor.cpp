@@ -204,7 +204,9 @@ void TarnelAudioProcessorEditor::resized()
     goniometerToggle.setBounds (590, 50, 134, 26);
     metersToggle.setBounds (goniometerToggle.getX() - 110, 50, 104, 26);
     lfeModeBox.setBounds (570, 456, 150, 24);
-    notice.setBounds (136, 50, 336, 26); // between the Keep L/R and Meters toggles
+    // Beside the Keep L/R toggle, under the preset bar, and ending short of
+    // the panner's "C" at the top of its circle: the notice covers no text.
+    notice.setBounds (136, 50, 260, 26);
 
     const auto sliders = visibleSliders();
     for (int column = 0; column < (int) sliders.size(); ++column)

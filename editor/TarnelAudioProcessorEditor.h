@@ -62,7 +62,7 @@ private:
     void applyDesignScale();
     void paintWindowPicture (juce::Graphics&);
     void openShortcutsIfAsked();
-    // Shows a short message between the Keep L/R and Meters toggles.
+    // Shows a short message of the preset bar under it, beside the Keep L/R toggle.
     void tellUser (const juce::String& message);
 
     // Controls and their parameters.

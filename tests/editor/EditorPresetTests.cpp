@@ -288,9 +288,9 @@ TEST_F (EditorPresets, RefusedNamesWriteNothingAnywhere)
         {"a\\b", forbiddenCharacter},
         {"a:b", forbiddenCharacter},
         {".hidden", "A preset name cannot start with . or ~"},
-        {"con", "Windows reserves this name. Please choose another."},
-        {"line\nbreak", "A preset name cannot contain tabs or line breaks."},
-        {"trailing ", "A preset name cannot end with a space or a dot."},
+        {"con", "Windows reserves this name. Choose another."},
+        {"line\nbreak", "A preset name cannot hold tabs or line breaks."},
+        {"trailing ", "A preset name cannot end in a space or a dot."},
         {"", {}},
     };
     for (const auto& [name, message] : names)
