@@ -63,7 +63,7 @@ private:
     void paintWindowPicture (juce::Graphics&);
     void openShortcutsIfAsked();
     // Shows a short message of the preset bar under it, beside the Keep L/R toggle.
-    void tellUser (const juce::String& message);
+    void tellUser (const juce::String& message, PresetBar::MessageDuration);
 
     // Controls and their parameters.
     void setupSlider (juce::Slider&,

@@ -324,3 +324,36 @@ TEST (RealInputSettingsMenu, DeletePresetDeletesTheSelectedUserPresetOnly)
     ASSERT_TRUE (x_input::click (window.screenPointOf (deletePresetItem)));
     EXPECT_TRUE (runMessageLoopUntil ([&] { return !old.exists(); })) << "\"Old\" was not deleted";
 }
+
+TEST (RealInputSettingsMenu, APresetThatCouldNotBeLoadedCanBeDeleted)
+{
+    HostedEditorWindow window (false,
+                               [] (const juce::File&)
+                               {
+                                   const auto folder = userPresetsFolder();
+                                   ASSERT_TRUE (folder.createDirectory().wasOk());
+                                   ASSERT_TRUE (
+                                       folder.getChildFile ("Broken.xml").replaceWithText ("not a saved state"));
+                                   writePresetFile ("Good", -5.0f);
+                               });
+    window.show();
+    const auto broken = userPresetsFolder().getChildFile ("Broken.xml");
+
+    // "Broken", the first user preset, is refused: the notice says why...
+    ASSERT_TRUE (x_input::click (window.screenPointOf (presetBox)));
+    ASSERT_TRUE (x_input::click (window.screenPointOf (firstUserItem)));
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return textPixelsIn (window.grab(), noticeRightOfTheList) > 20; }))
+        << "no notice";
+
+    // ...and "Delete preset" deletes it.
+    openSettingsMenu (window);
+    EXPECT_GT (textPixelsIn (window.grab(), deletePresetItemText), 20) << "\"Delete preset\" is dimmed";
+    ASSERT_TRUE (x_input::click (window.screenPointOf (deletePresetItem)));
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return !broken.exists(); })) << "\"Broken\" was not deleted";
+
+    // The list no longer shows it: its first user preset is "Good".
+    ASSERT_TRUE (x_input::click (window.screenPointOf (presetBox)));
+    ASSERT_TRUE (x_input::click (window.screenPointOf (firstUserItem)));
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return std::abs (window.valueOf (id::outGain) + 5.0f) < 1.0e-3f; }))
+        << "the first user preset is not \"Good\"";
+}
