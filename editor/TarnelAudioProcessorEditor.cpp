@@ -30,7 +30,9 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
              juce::roundToInt ((float) designHeight * designScale));
 
     presetBar.onParametersChanged = [this] { syncFromParameters(); };
-    presetBar.onMessage = [this] (const juce::String& message) { tellUser (message); };
+    presetBar.onMessage = [this] (const juce::String& message, PresetBar::MessageDuration duration)
+    { tellUser (message, duration); };
+    presetBar.onMessageWithdrawn = [this] { notice.hide(); };
     presetBar.defaultValueOf = [this] (const juce::String& parameterId) { return parameterDefaultValue (parameterId); };
     addAndMakeVisible (presetBar.presetBox);
     presetBar.rebuildPresetList();
@@ -38,7 +40,7 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
     addAndMakeVisible (presetBar.nextPresetButton);
     addAndMakeVisible (presetBar.savePresetButton);
 
-    settingsMenu.canDeletePreset = [this] { return presetBar.isUserPresetSelected(); };
+    settingsMenu.canDeletePreset = [this] { return presetBar.hasPresetToDelete(); };
     settingsMenu.onDeletePreset = [this] { presetBar.deleteSelectedPreset(); };
     settingsMenu.onShowShortcuts = [this] { showShortcutsPanel(); };
     addAndMakeVisible (settingsMenu.settingsButton);
@@ -136,6 +138,7 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
     for (const auto& [slider, colour] : trackColours)
         slider->setColour (juce::Slider::trackColourId, juce::Colour (colour));
 
+    notice.onDismissed = [this] { presetBar.forgetRefusedPreset(); };
     addChildComponent (notice);
 
     // The controls over the panner are drawn with each of its frames: they
@@ -204,7 +207,9 @@ void TarnelAudioProcessorEditor::resized()
     goniometerToggle.setBounds (590, 50, 134, 26);
     metersToggle.setBounds (goniometerToggle.getX() - 110, 50, 104, 26);
     lfeModeBox.setBounds (570, 456, 150, 24);
-    notice.setBounds (136, 50, 336, 26); // between the Keep L/R and Meters toggles
+    // Beside the Keep L/R toggle, under the preset bar, and ending short of
+    // the panner's "C" at the top of its circle: the notice covers no text.
+    notice.setBounds (136, 50, 260, 26);
 
     const auto sliders = visibleSliders();
     for (int column = 0; column < (int) sliders.size(); ++column)
@@ -293,9 +298,12 @@ void TarnelAudioProcessorEditor::openShortcutsIfAsked()
         showShortcutsPanel();
 }
 
-void TarnelAudioProcessorEditor::tellUser (const juce::String& message)
+void TarnelAudioProcessorEditor::tellUser (const juce::String& message, PresetBar::MessageDuration duration)
 {
-    notice.show (message);
+    if (duration == PresetBar::MessageDuration::untilWithdrawn)
+        notice.showUntilHidden (message);
+    else
+        notice.show (message);
     notice.toFront (false);
 }
 

@@ -62,8 +62,8 @@ private:
     void applyDesignScale();
     void paintWindowPicture (juce::Graphics&);
     void openShortcutsIfAsked();
-    // Shows a short message between the Keep L/R and Meters toggles.
-    void tellUser (const juce::String& message);
+    // Shows a short message of the preset bar under it, beside the Keep L/R toggle.
+    void tellUser (const juce::String& message, PresetBar::MessageDuration);
 
     // Controls and their parameters.
     void setupSlider (juce::Slider&,

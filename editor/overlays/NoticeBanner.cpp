@@ -24,11 +24,22 @@ NoticeBanner::NoticeBanner()
 
 void NoticeBanner::show (const juce::String& newText)
 {
+    present (newText);
+    startTimer (showMilliseconds);
+}
+
+void NoticeBanner::showUntilHidden (const juce::String& newText)
+{
+    present (newText);
+    stopTimer();
+}
+
+void NoticeBanner::present (const juce::String& newText)
+{
     text = newText;
     fitText();
     setVisible (true);
     repaint();
-    startTimer (showMilliseconds);
 }
 
 void NoticeBanner::resized()
@@ -63,6 +74,8 @@ void NoticeBanner::timerCallback()
 void NoticeBanner::mouseDown (const juce::MouseEvent&)
 {
     hide();
+    if (onDismissed)
+        onDismissed();
 }
 
 bool NoticeBanner::hitTest (int x, int y)

@@ -4,11 +4,14 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 // A short message in the editor's style (a refused preset name, a preset that
-// could not be written or read) on a small glass pill centred in the banner's
-// bounds. A message too long for the banner shortens the name it quotes
-// (NoticeText.h). It hides itself after a few seconds or when the pill is
-// clicked; clicks beside the pill reach what lies underneath.
+// could not be read, written or deleted) on a small glass pill centred in the
+// banner's bounds. A message too long for the banner shortens the name it
+// quotes (NoticeText.h). It hides itself after a few seconds, or stays until its
+// owner hides it; a click on the pill hides it at once. Clicks beside the pill
+// reach what lies underneath.
 class NoticeBanner : public juce::Component, private juce::Timer
 {
 public:
@@ -19,6 +22,13 @@ public:
 
     // Shows text (in place of any message still showing) for showMilliseconds.
     void show (const juce::String& text);
+    // Shows text (in place of any message still showing) until hide, or
+    // until the user clicks it away.
+    void showUntilHidden (const juce::String& text);
+    void hide();
+
+    // Called when the user clicks the message away.
+    std::function<void()> onDismissed;
 
     const juce::String& getText() const noexcept
     {
@@ -54,7 +64,7 @@ public:
     void timerCallback() override;
 
 private:
-    void hide();
+    void present (const juce::String& text);
     void fitText();
     void paintPill (juce::Graphics&) const;
 

@@ -5,6 +5,8 @@
 #include "SourceGroups.h"
 #include "UserPresets.h"
 
+#include <utility>
+
 PresetBar::PresetBar (SimpleGainAudioProcessor& processorToEdit,
                       ChangeGestures& gestures,
                       juce::LookAndFeel& lookAndFeelOfDialog,
@@ -30,6 +32,7 @@ PresetBar::PresetBar (SimpleGainAudioProcessor& processorToEdit,
 
 void PresetBar::rebuildPresetList()
 {
+    forgetRefusedPreset();
     presetBox.clear (juce::dontSendNotification);
     presetBox.addSectionHeading ("Factory");
     for (const auto& item : presetList.factoryItems())
@@ -62,6 +65,7 @@ void PresetBar::selectMatchingFactoryPreset()
 
 void PresetBar::loadSelectedPreset()
 {
+    forgetRefusedPreset();
     const auto selectedId = presetBox.getSelectedId();
     presetList.noteChosen (selectedId);
 
@@ -84,6 +88,7 @@ void PresetBar::loadUserPreset (const juce::File& file)
     else
     {
         presetBox.setSelectedId (PresetList::nothingSelectedId, juce::dontSendNotification);
+        refusedPreset = file;
         tellUser ("The preset \"" + file.getFileNameWithoutExtension() + "\" could not be loaded");
     }
 
@@ -133,6 +138,7 @@ void PresetBar::savePresetNamed (const juce::String& name)
     if (name.isEmpty())
         return;
 
+    forgetRefusedPreset();
     const auto target = userPresetFile (presetsFolder, name);
     if (!target.has_value())
     {
@@ -153,19 +159,41 @@ void PresetBar::savePresetNamed (const juce::String& name)
 
 void PresetBar::deleteSelectedPreset()
 {
-    const auto* file = presetList.userPresetFileOf (presetBox.getSelectedId());
+    const auto* file = presetToDelete();
     if (file == nullptr)
         return;
 
-    if (file->existsAsFile())
-        file->deleteFile();
+    // Whatever lies at the preset's path goes (a file that is gone already
+    // counts as deleted); what cannot be removed stays listed and selected.
+    if (!file->deleteFile())
+    {
+        tellUser ("The preset \"" + file->getFileNameWithoutExtension() + "\" could not be deleted");
+        return;
+    }
 
     rebuildPresetList();
 }
 
-bool PresetBar::isUserPresetSelected() const
+const juce::File* PresetBar::presetToDelete() const
 {
-    return PresetList::isUserPresetId (presetBox.getSelectedId());
+    if (const auto* file = presetList.userPresetFileOf (presetBox.getSelectedId()))
+        return file;
+
+    return refusedPreset.has_value() ? &*refusedPreset : nullptr;
+}
+
+bool PresetBar::hasPresetToDelete() const
+{
+    return presetToDelete() != nullptr;
+}
+
+void PresetBar::forgetRefusedPreset()
+{
+    if (!std::exchange (refusedPreset, std::nullopt).has_value())
+        return;
+
+    if (onMessageWithdrawn)
+        onMessageWithdrawn();
 }
 
 void PresetBar::applyFactoryPreset (int index)
@@ -217,6 +245,8 @@ void PresetBar::parametersChanged()
 
 void PresetBar::tellUser (const juce::String& message)
 {
+    // What is said about the preset that could not be loaded stays while
+    // "Delete preset" applies to it: nothing else shows which preset that is.
     if (onMessage)
-        onMessage (message);
+        onMessage (message, refusedPreset.has_value() ? MessageDuration::untilWithdrawn : MessageDuration::aFewSeconds);
 }

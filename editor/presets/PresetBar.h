@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The editor's preset bar: the box of factory and user presets, the chevrons
 // that step through it and the Save button, with what they do: loading the
@@ -17,6 +18,12 @@
 // selected user preset, and resetting one source group of the panner to the
 // selected factory preset. The editor adds the four controls to itself and
 // places them; what they do is wired here.
+//
+// A user preset that could not be loaded leaves nothing selected, but until
+// the next choice (another preset, a step, a save, a rebuild of the list) it
+// is the one that "Delete preset" deletes, so that a broken file can be
+// removed from the editor; the message that says why it could not be loaded
+// stays as long, since it alone shows which preset that is.
 class PresetBar
 {
 public:
@@ -29,8 +36,16 @@ public:
 
     // Called after the bar has written parameters, so that every control shows them.
     std::function<void()> onParametersChanged;
-    // Tells the user why a preset could not be loaded or saved.
-    std::function<void (const juce::String& message)> onMessage;
+    // How long a message to the user stays.
+    enum class MessageDuration
+    {
+        aFewSeconds,
+        untilWithdrawn
+    };
+    // Tells the user why a preset could not be loaded, saved or deleted.
+    std::function<void (const juce::String& message, MessageDuration)> onMessage;
+    // Takes back the message that was to stay until withdrawn.
+    std::function<void()> onMessageWithdrawn;
     // A parameter's default value in its real units.
     std::function<float (const juce::String& parameterId)> defaultValueOf;
 
@@ -47,6 +62,9 @@ public:
     // Saves the current settings as the named user preset; a refused name, or
     // a file that cannot be written, is told to the user.
     void savePresetNamed (const juce::String& name);
+    // Deletes the file of the selected user preset, or of the one that could
+    // not be loaded; a file that cannot be deleted is told to the user, and
+    // stays selected.
     void deleteSelectedPreset();
     // Sets the parameters of a source group (its angle, if it is a pair, and
     // its level) to the selected factory preset's values, or to their
@@ -54,7 +72,12 @@ public:
     // at -12 dB.
     void resetSourceToPresetValue (const juce::String& groupName);
 
-    bool isUserPresetSelected() const;
+    // Whether there is a user preset for deleteSelectedPreset to delete.
+    bool hasPresetToDelete() const;
+
+    // The user put the message about a preset that could not be loaded
+    // away: "Delete preset" no longer applies to that preset.
+    void forgetRefusedPreset();
 
     // Closes the "Save Preset" dialog, if it is open, without saving.
     void closeSavePresetDialog();
@@ -69,12 +92,16 @@ private:
     void savePresetFromDialog (int result);
     void parametersChanged();
     void tellUser (const juce::String& message);
+    // The file that deleteSelectedPreset deletes; nullptr when there is none.
+    const juce::File* presetToDelete() const;
 
     SimpleGainAudioProcessor& upmixProcessor;
     ChangeGestures& changeGestures;
     juce::LookAndFeel& dialogLookAndFeel;
     const juce::File presetsFolder;
     PresetList presetList;
+    // The user preset chosen last, when it could not be loaded.
+    std::optional<juce::File> refusedPreset;
     // The open "Save Preset" dialog, owned here so that it never outlives the
     // bar and the look-and-feel it is drawn with.
     std::unique_ptr<SavePresetDialog> saveDialog;

@@ -33,11 +33,6 @@ int PresetList::factoryPresetIndexOf (int itemId)
     return index >= 0 && index < numFactoryPresets ? index : -1;
 }
 
-bool PresetList::isUserPresetId (int itemId)
-{
-    return itemId >= 1 && itemId <= maxUserPresetId;
-}
-
 const juce::File* PresetList::userPresetFileOf (int itemId) const
 {
     return itemId >= 1 && itemId <= (int) userFiles.size() ? &userFiles[(size_t) itemId - 1] : nullptr;

@@ -47,9 +47,6 @@ public:
     // The index (0 to 3) of the factory preset with this id; -1 for any other id.
     static int factoryPresetIndexOf (int itemId);
 
-    // Whether an id is one that a user preset takes, listed or not.
-    static bool isUserPresetId (int itemId);
-
     // The file listed with a user preset's id; nullptr for any other id.
     const juce::File* userPresetFileOf (int itemId) const;
 

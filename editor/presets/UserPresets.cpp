@@ -128,10 +128,10 @@ juce::String presetNameMessage (PresetNameCheck check)
         case PresetNameCheck::valid: return {};
         case PresetNameCheck::empty: return "Please enter a name for the preset.";
         case PresetNameCheck::forbiddenCharacter: return "A preset name cannot contain / \\ : * ? \" < > |";
-        case PresetNameCheck::controlCharacter: return "A preset name cannot contain tabs or line breaks.";
+        case PresetNameCheck::controlCharacter: return "A preset name cannot hold tabs or line breaks.";
         case PresetNameCheck::leadingDotOrTilde: return "A preset name cannot start with . or ~";
-        case PresetNameCheck::trailingSpaceOrDot: return "A preset name cannot end with a space or a dot.";
-        case PresetNameCheck::reservedByWindows: return "Windows reserves this name. Please choose another.";
+        case PresetNameCheck::trailingSpaceOrDot: return "A preset name cannot end in a space or a dot.";
+        case PresetNameCheck::reservedByWindows: return "Windows reserves this name. Choose another.";
     }
     return {};
 }

@@ -3,13 +3,19 @@
 // deleting, refused names and files, and the double-click reset of a group.
 
 #include "EditorTestSupport.h"
+#include "MouseEventSupport.h"
 #include "ProcessorTestHelpers.h"
 #include "RenderTestSupport.h"
 
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
+#include <iostream>
 #include <limits>
+#include <linux/fs.h>
 #include <string_view>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -43,6 +49,26 @@ juce::StringArray filesBelow (const juce::File& folder)
         paths.addIfNotAlreadyThere (file.getRelativePathFrom (folder));
     paths.sort (false);
     return paths;
+}
+
+// Sets or clears the file system's immutable mark of a file, which keeps even
+// root from deleting it; false when the file system or the user's rights do
+// not allow the mark.
+bool setImmutable (const juce::File& file, bool immutable)
+{
+    const auto descriptor = ::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK);
+    if (descriptor < 0)
+        return false;
+
+    int flags = 0;
+    auto done = ::ioctl (descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done)
+    {
+        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl (descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close (descriptor);
+    return done;
 }
 
 const juce::StringArray factoryItems{
@@ -353,9 +379,9 @@ TEST_F (EditorPresets, RefusedNamesWriteNothingAnywhere)
         {"a\\b", forbiddenCharacter},
         {"a:b", forbiddenCharacter},
         {".hidden", "A preset name cannot start with . or ~"},
-        {"con", "Windows reserves this name. Please choose another."},
-        {"line\nbreak", "A preset name cannot contain tabs or line breaks."},
-        {"trailing ", "A preset name cannot end with a space or a dot."},
+        {"con", "Windows reserves this name. Choose another."},
+        {"line\nbreak", "A preset name cannot hold tabs or line breaks."},
+        {"trailing ", "A preset name cannot end in a space or a dot."},
         {"", {}},
     };
     for (const auto& [name, message] : names)
@@ -512,6 +538,143 @@ TEST_F (EditorPresets, DeleteRemovesTheSelectedUserPreset)
     choose ("5.1 Speakers");
     view().deleteSelectedPreset();
     EXPECT_TRUE (presetsFolder().getChildFile ("Keep.xml").existsAsFile());
+}
+
+TEST_F (EditorPresets, APresetThatCouldNotBeLoadedIsTheOneToDeleteUntilTheNextChoice)
+{
+    writeFile ("Broken.xml", juce::MemoryBlock ("not a saved state", 17));
+    writePresetFile ("Good", {{id::outGain, -5.0f}});
+    const auto broken = presetsFolder().getChildFile ("Broken.xml");
+
+    // Refused: nothing is selected, yet "Delete preset" is offered, and the
+    // notice saying why stays as long as it is.
+    openEditor();
+    choose ("Broken");
+    auto& notice = view().notice();
+    ASSERT_EQ (view().presetBox().getSelectedId(), 0);
+    EXPECT_TRUE (view().canDeletePreset());
+    EXPECT_TRUE (notice.isVisible());
+    EXPECT_EQ (notice.getText(), juce::String ("The preset \"Broken\" could not be loaded"));
+    EXPECT_FALSE (notice.isTimerRunning()) << "the notice goes by itself";
+
+    // Deleted: the file goes, and the list and the notice with it.
+    view().deleteSelectedPreset();
+    EXPECT_FALSE (broken.exists());
+    EXPECT_FALSE (itemsOf (view().presetBox()).contains ("1:Broken"));
+    EXPECT_FALSE (notice.isVisible());
+    EXPECT_FALSE (view().canDeletePreset());
+    closeEditor();
+
+    // Any later choice, or the notice put away, ends it: the notice goes, and
+    // "Delete preset" deletes the preset chosen then, if any, never the one
+    // refused.
+    const struct
+    {
+        const char* what;
+        std::function<void()> choose;
+    } laterChoices[] = {
+        {"another user preset", [this] { choose ("Good"); }},
+        {"a factory preset", [this] { choose ("5.1 Speakers"); }},
+        {"a step of a chevron",
+         [this]
+         {
+             view().nextPresetButton().triggerClick();
+             runMessageLoop();
+         }},
+        {"a save", [this] { view().savePresetNamed ("Saved"); }},
+        {"a rebuild of the list", [this] { view().rebuildPresetList(); }},
+        {"the notice clicked away",
+         [this]
+         {
+             auto& banner = view().notice();
+             banner.mouseDown (mouseEventOn (banner, banner.pillBounds().getCentre()));
+         }},
+    };
+    for (const auto& [what, chooseLater] : laterChoices)
+    {
+        writeFile ("Broken.xml", juce::MemoryBlock ("not a saved state", 17));
+        openEditor();
+        choose ("Broken");
+        ASSERT_TRUE (view().canDeletePreset()) << what;
+
+        chooseLater();
+        EXPECT_FALSE (view().notice().isVisible()) << what;
+        view().deleteSelectedPreset();
+        EXPECT_TRUE (broken.existsAsFile()) << what;
+        closeEditor();
+    }
+}
+
+TEST_F (EditorPresets, ADeleteThatFailsSaysSoAndKeepsThePresetSelected)
+{
+    // Ways for the delete to fail that hold for root, which deletes files in
+    // folders that another user could not write to: a non-empty folder in
+    // the file's place (the delete removes whatever lies at the path, but
+    // cannot remove a folder with something in it), and a file that the file
+    // system marks immutable (root may set the mark where the file system
+    // keeps it, as here; elsewhere that way is left out).
+    const struct
+    {
+        const char* what;
+        std::function<bool (const juce::File&)> blockTheDelete;
+        std::function<void (const juce::File&)> unblock;
+    } failures[] = {
+        {"a non-empty folder in the file's place",
+         [] (const juce::File& file) { return file.deleteFile() && file.getChildFile ("inside").create().wasOk(); },
+         [] (const juce::File& file) { file.deleteRecursively(); }},
+        {"an immutable file",
+         [] (const juce::File& file) { return setImmutable (file, true); },
+         [] (const juce::File& file) { setImmutable (file, false); }},
+    };
+
+    const auto old = presetsFolder().getChildFile ("Old.xml");
+    const auto broken = presetsFolder().getChildFile ("Broken.xml");
+    for (const auto& [what, blockTheDelete, unblock] : failures)
+    {
+        writePresetFile ("Old", {{id::lfeFreq, 100.0f}});
+        writeFile ("Broken.xml", juce::MemoryBlock ("not a saved state", 17));
+        openEditor();
+        auto& notice = view().notice();
+
+        // A preset that was loaded.
+        choose ("Old");
+        const auto items = itemsOf (view().presetBox());
+        if (!blockTheDelete (old))
+        {
+            std::cout << "[   NOTE   ] " << what << " cannot be made here: that way is left out\n";
+            closeEditor();
+            continue;
+        }
+        notice.setVisible (false);
+        view().deleteSelectedPreset();
+
+        EXPECT_TRUE (notice.isVisible()) << what;
+        EXPECT_EQ (notice.getText(), juce::String ("The preset \"Old\" could not be deleted")) << what;
+        EXPECT_TRUE (notice.isTimerRunning()) << what;
+        EXPECT_TRUE (old.exists()) << what;
+        EXPECT_EQ (itemsOf (view().presetBox()), items) << what;
+        EXPECT_EQ (view().presetBox().getText(), "Old") << what;
+        EXPECT_TRUE (view().canDeletePreset()) << what;
+
+        // A preset that could not be loaded stays the one to delete, and the
+        // notice that now says why it is not deleted stays as long.
+        choose ("Broken");
+        blockTheDelete (broken);
+        view().deleteSelectedPreset();
+
+        EXPECT_EQ (notice.getText(), juce::String ("The preset \"Broken\" could not be deleted")) << what;
+        EXPECT_TRUE (notice.isVisible()) << what;
+        EXPECT_FALSE (notice.isTimerRunning()) << what;
+        EXPECT_TRUE (broken.exists()) << what;
+        EXPECT_TRUE (view().canDeletePreset()) << what;
+
+        closeEditor();
+        for (const auto& file : {old, broken})
+        {
+            unblock (file);
+            file.deleteRecursively();
+        }
+    }
 }
 
 TEST_F (EditorPresets, DoubleClickResetsAGroupToThePresetOrTheDefault)

@@ -3,6 +3,7 @@
 #include "RenderTestSupport.h"
 #include "overlays/NoticeBanner.h"
 #include "overlays/NoticeText.h"
+#include "presets/UserPresets.h"
 #include "theme/EditorPainting.h"
 #include "theme/ThemeText.h"
 
@@ -11,9 +12,9 @@
 namespace
 {
 constexpr float designScale = 1.2f;
-// Where the editor puts the banner, in design units: between the Keep L/R and
-// Meters toggles (held against the real editor below).
-const juce::Rectangle<int> bannerBounds (136, 50, 336, 26);
+// Where the editor puts the banner, in design units: beside the Keep L/R
+// toggle, under the preset bar (held against the real editor below).
+const juce::Rectangle<int> bannerBounds (136, 50, 260, 26);
 const juce::String ellipsis = juce::String::charToString (0x2026);
 
 // The editor's own painting with the banner as a scaled child, as the editor
@@ -82,7 +83,7 @@ TEST_F (NoticeBannerFixture, ShowsItsTextUntilItsTimeIsUpOrItIsClicked)
     EXPECT_FALSE (banner.isTimerRunning());
 }
 
-TEST_F (NoticeInTheEditor, LiesBetweenTheKeepLRAndMetersToggles)
+TEST_F (NoticeInTheEditor, LiesBesideTheKeepLRToggleAndLeavesEachToggleItsClicks)
 {
     auto& window = openEditor();
     window.setVisible (true);
@@ -90,11 +91,12 @@ TEST_F (NoticeInTheEditor, LiesBetweenTheKeepLRAndMetersToggles)
     EXPECT_EQ (notice.getBounds(), bannerBounds) << notice.getBounds().toString();
     EXPECT_EQ (notice.getTransform(), juce::AffineTransform::scale (designScale));
 
-    // Even a message as wide as the banner leaves both toggles to the user.
+    // Even a message as wide as the banner leaves every toggle to the user.
     notice.show (juce::String::repeatedString ("A much longer message ", 8));
     EXPECT_FLOAT_EQ (notice.pillBounds().getWidth(), (float) notice.getWidth() - 1.0f);
     const std::pair<const char*, juce::Button*> toggles[] = {{"Keep L/R", &view().keepLRToggle()},
-                                                             {"Meters", &view().metersToggle()}};
+                                                             {"Meters", &view().metersToggle()},
+                                                             {"Goniometer", &view().goniometerToggle()}};
     for (const auto& [name, toggle] : toggles)
     {
         EXPECT_FALSE (notice.getBounds().intersects (toggle->getBounds())) << name;
@@ -108,6 +110,83 @@ TEST_F (NoticeInTheEditor, LiesBetweenTheKeepLRAndMetersToggles)
             auto* hit = window.getComponentAt (inWindow);
             EXPECT_TRUE (hit == toggle || toggle->isParentOf (hit)) << name << " at " << point.toString();
         }
+    }
+}
+
+TEST_F (NoticeInTheEditor, CoversNoTextOfThePannerInAnyOutputLayout)
+{
+    // The panner draws its texts (angle and level labels, the legend) in
+    // light greys, lighter than any line of its grid; its speakers, arcs and
+    // meters are coloured. Its text is found as such pixels of the window.
+    const auto isTextPixel = [] (juce::Colour pixel)
+    { return pixel.getBrightness() >= 0.36f && pixel.getSaturation() <= 0.25f; };
+    const auto textPixelsIn = [&isTextPixel] (const juce::Image& image, juce::Rectangle<float> windowArea)
+    {
+        int count = 0;
+        const auto area = windowArea.getSmallestIntegerContainer().getIntersection (image.getBounds());
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                count += isTextPixel (image.getPixelAt (x, y)) ? 1 : 0;
+        return count;
+    };
+
+    const std::pair<const char*, juce::AudioChannelSet> layouts[] = {
+        {"7.1.4", juce::AudioChannelSet::create7point1point4()},
+        {"7.1.2", juce::AudioChannelSet::create7point1point2()},
+        {"7.1", juce::AudioChannelSet::create7point1()},
+        {"5.1", juce::AudioChannelSet::create5point1()},
+    };
+    for (const auto& [name, outputs] : layouts)
+    {
+        juce::AudioProcessor::BusesLayout layout;
+        layout.inputBuses.add (juce::AudioChannelSet::stereo());
+        layout.outputBuses.add (outputs);
+        ASSERT_TRUE (processor.setBusesLayout (layout)) << name;
+
+        auto& window = openEditor();
+        view().tick();
+        const auto withoutNotice = window.createComponentSnapshot (window.getLocalBounds(), true, 1.0f);
+
+        // The search sees the panner's text: the "C" above its circle lies in
+        // the strip between the Keep L/R and Meters toggles.
+        const auto& keepLR = view().keepLRToggle();
+        const auto& meters = view().metersToggle();
+        const auto betweenTheToggles =
+            juce::Rectangle<int> (keepLR.getRight(), keepLR.getY(), meters.getX() - keepLR.getRight(), 30);
+        EXPECT_GT (textPixelsIn (withoutNotice, (betweenTheToggles * designScale).toFloat()), 5) << name;
+
+        // The widest pill, that of a message too long for the banner, covers
+        // none of it.
+        auto& notice = view().notice();
+        notice.show (juce::String::repeatedString ("A much longer message ", 8));
+        const auto pill = window.getLocalArea (&notice, notice.pillBounds());
+        EXPECT_EQ (textPixelsIn (withoutNotice, pill), 0) << name << ": the notice covers text of the panner";
+        closeEditor();
+    }
+}
+
+TEST_F (NoticeInTheEditor, EveryMessageOfThePresetBarFitsWhole)
+{
+    openEditor();
+    auto& notice = view().notice();
+
+    juce::StringArray messages;
+    for (const auto check : {PresetNameCheck::empty,
+                             PresetNameCheck::forbiddenCharacter,
+                             PresetNameCheck::controlCharacter,
+                             PresetNameCheck::leadingDotOrTilde,
+                             PresetNameCheck::trailingSpaceOrDot,
+                             PresetNameCheck::reservedByWindows})
+        messages.add (presetNameMessage (check));
+    // Each names the preset; a name of ten letters fits whole.
+    for (const auto* reason : {"loaded", "saved", "deleted"})
+        messages.add ("The preset \"Late Night\" could not be " + juce::String (reason));
+
+    for (const auto& message : messages)
+    {
+        notice.show (message);
+        EXPECT_EQ (notice.getShownText(), message);
+        EXPECT_LE (themeTextWidth (NoticeBanner::textFont(), message), notice.textArea().getWidth()) << message;
     }
 }
 

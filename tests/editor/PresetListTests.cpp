@@ -37,30 +37,20 @@ const juce::StringArray factoryItems{
     "1000:5.1 Speakers", "1001:5.1 Speakers + Keep L/R", "1002:7.1.4 Speakers", "1003:7.1.4 Speakers + Keep L/R"};
 } // namespace
 
-TEST_F (PresetListTest, IdsTellFactoryPresetsUserPresetsAndNothingApart)
+TEST_F (PresetListTest, IdsTellFactoryPresetsApart)
 {
-    struct Case
-    {
-        int id;
-        int factoryPreset; // -1: none
-        bool userPreset;
-    };
-    const Case cases[] = {
-        {-1, -1, false},
-        {PresetList::nothingSelectedId, -1, false},
-        {1, -1, true},
-        {500, -1, true},
-        {999, -1, true},
-        {1000, 0, false},
-        {1001, 1, false},
-        {1003, 3, false},
-        {1004, -1, false},
-    };
-    for (const auto& c : cases)
-    {
-        EXPECT_EQ (PresetList::factoryPresetIndexOf (c.id), c.factoryPreset) << c.id;
-        EXPECT_EQ (PresetList::isUserPresetId (c.id), c.userPreset) << c.id;
-    }
+    const std::pair<int, int> cases[] = {
+        {-1, -1},
+        {PresetList::nothingSelectedId, -1},
+        {1, -1},
+        {999, -1},
+        {1000, 0},
+        {1001, 1},
+        {1003, 3},
+        {1004, -1},
+    }; // id, factory preset (-1: none)
+    for (const auto& [itemId, factoryPreset] : cases)
+        EXPECT_EQ (PresetList::factoryPresetIndexOf (itemId), factoryPreset) << itemId;
 
     for (int index = 0; index < 4; ++index)
         EXPECT_EQ (PresetList::factoryPresetIndexOf (PresetList::idOfFactoryPreset (index)), index);

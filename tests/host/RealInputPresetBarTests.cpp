@@ -30,8 +30,10 @@ const juce::Point<float> settingsButton{716.0f, 20.0f};
 // preset, below the four factory presets and the heading "User".
 const juce::Point<float> firstFactoryItem{180.0f, 76.0f};
 const juce::Point<float> firstUserItem{200.0f, 204.0f};
-// The notice, between the Keep L/R and Meters toggles.
-const juce::Rectangle<float> noticeArea{136.0f, 50.0f, 336.0f, 26.0f};
+// The notice, beside the Keep L/R toggle, and its part right of where the
+// box's list reaches (x 327), which the list never hides.
+const juce::Rectangle<float> noticeArea{136.0f, 50.0f, 260.0f, 26.0f};
+const juce::Rectangle<float> noticeRightOfTheList = noticeArea.withLeft (330.0f);
 // The settings menu opens under its button, inside the editor: where the
 // texts of "Shortcuts…" and "Delete preset" lie.
 const juce::Rectangle<float> shortcutsItemText{627.0f, 42.0f, 51.0f, 8.0f};
@@ -236,12 +238,11 @@ TEST (RealInputPresetBox, AnUnreadablePresetWithALongNameSaysWhyItWasNotLoaded)
 
     ASSERT_TRUE (x_input::click (window.screenPointOf (presetBox)));
     ASSERT_TRUE (x_input::click (window.screenPointOf (firstUserItem)));
-    // Text at the notice's right end, where the box's list never reaches.
-    const auto noticeEnd = noticeArea.withTrimmedLeft (noticeArea.getWidth() * 2.0f / 3.0f);
-    ASSERT_TRUE (runMessageLoopUntil ([&] { return textPixelsIn (window.grab(), noticeEnd) > 20; })) << "no notice";
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return textPixelsIn (window.grab(), noticeRightOfTheList) > 20; }))
+        << "no notice";
     ASSERT_TRUE (window.waitUntilStill());
 
-    // The notice fills its place between the toggles from end to end, and
+    // The notice fills its place beside the toggle from end to end, and
     // its last word is whole: "loaded" ends in a tall letter, where a line
     // cut short would end in the low dots of an ellipsis. (What it says is
     // checked where the editor is at hand, in the editor's own tests.)
@@ -322,4 +323,37 @@ TEST (RealInputSettingsMenu, DeletePresetDeletesTheSelectedUserPresetOnly)
     EXPECT_GT (textPixelsIn (window.grab(), deletePresetItemText), 20) << "\"Delete preset\" is dimmed";
     ASSERT_TRUE (x_input::click (window.screenPointOf (deletePresetItem)));
     EXPECT_TRUE (runMessageLoopUntil ([&] { return !old.exists(); })) << "\"Old\" was not deleted";
+}
+
+TEST (RealInputSettingsMenu, APresetThatCouldNotBeLoadedCanBeDeleted)
+{
+    HostedEditorWindow window (false,
+                               [] (const juce::File&)
+                               {
+                                   const auto folder = userPresetsFolder();
+                                   ASSERT_TRUE (folder.createDirectory().wasOk());
+                                   ASSERT_TRUE (
+                                       folder.getChildFile ("Broken.xml").replaceWithText ("not a saved state"));
+                                   writePresetFile ("Good", -5.0f);
+                               });
+    window.show();
+    const auto broken = userPresetsFolder().getChildFile ("Broken.xml");
+
+    // "Broken", the first user preset, is refused: the notice says why...
+    ASSERT_TRUE (x_input::click (window.screenPointOf (presetBox)));
+    ASSERT_TRUE (x_input::click (window.screenPointOf (firstUserItem)));
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return textPixelsIn (window.grab(), noticeRightOfTheList) > 20; }))
+        << "no notice";
+
+    // ...and "Delete preset" deletes it.
+    openSettingsMenu (window);
+    EXPECT_GT (textPixelsIn (window.grab(), deletePresetItemText), 20) << "\"Delete preset\" is dimmed";
+    ASSERT_TRUE (x_input::click (window.screenPointOf (deletePresetItem)));
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return !broken.exists(); })) << "\"Broken\" was not deleted";
+
+    // The list no longer shows it: its first user preset is "Good".
+    ASSERT_TRUE (x_input::click (window.screenPointOf (presetBox)));
+    ASSERT_TRUE (x_input::click (window.screenPointOf (firstUserItem)));
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return std::abs (window.valueOf (id::outGain) + 5.0f) < 1.0e-3f; }))
+        << "the first user preset is not \"Good\"";
 }

@@ -142,6 +142,11 @@ public:
     {
         editor.presetBar.deleteSelectedPreset();
     }
+    // Whether the settings menu, opened now, would offer "Delete preset".
+    bool canDeletePreset()
+    {
+        return editor.settingsMenu.canDeletePreset();
+    }
     void resetSourceToPresetValue (const juce::String& group)
     {
         editor.presetBar.resetSourceToPresetValue (group);
