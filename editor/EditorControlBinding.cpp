@@ -34,8 +34,13 @@ void TarnelAudioProcessorEditor::setupSlider (juce::Slider& slider,
     label->setBorderSize ({0, 0, 0, 0});
     label->setMinimumHorizontalScale (0.7f);
     label->setEditable (false, true, false);
+    // The typed value goes to the slider, which clamps it into its range; the
+    // label then shows the slider's value, as typed or not.
     label->onTextChange = [&slider, labelPointer = label.get()]
-    { slider.setValue (slider.getValueFromText (labelPointer->getText()), juce::sendNotificationSync); };
+    {
+        slider.setValue (slider.getValueFromText (labelPointer->getText()), juce::sendNotificationSync);
+        labelPointer->setText (slider.getTextFromValue (slider.getValue()), juce::dontSendNotification);
+    };
     addAndMakeVisible (*label);
 
     valueLabels.push_back ({&slider, std::move (label)});
@@ -46,7 +51,9 @@ void TarnelAudioProcessorEditor::installTextFunctions (juce::Slider& slider, int
     slider.setTextValueSuffix ({});
     slider.textFromValueFunction = [decimals, suffix] (double value)
     { return formatValueText (value, decimals, suffix); };
-    slider.valueFromTextFunction = [] (const juce::String& text) { return parseValueText (text); };
+    // A text without a number reads as the value the slider has.
+    slider.valueFromTextFunction = [&slider] (const juce::String& text)
+    { return parseValueText (text).value_or (slider.getValue()); };
 }
 
 void TarnelAudioProcessorEditor::bindSliderToParameter (juce::Slider& slider,

@@ -1,6 +1,7 @@
 #include "TarnelAudioProcessorEditor.h"
 
 #include "ParameterIds.h"
+#include "controls/MouseOnly.h"
 #include "theme/BlurredBackdrop.h"
 #include "theme/CachedComponentPicture.h"
 #include "theme/EditorPainting.h"
@@ -56,6 +57,11 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
             paintWindowPicture (g);
         });
     addAndMakeVisible (panner);
+
+    // The controls here are worked with the mouse alone, as are those of the
+    // preset bar and the settings button: a key typed after a click must not
+    // change the mix or the display again.
+    makeMouseOnly ({&metersToggle, &goniometerToggle, &keepLRToggle, &lfeModeBox});
 
     metersToggle.setToggleState (panner.showMeters, juce::dontSendNotification);
     metersToggle.onClick = [this]

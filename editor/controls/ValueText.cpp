@@ -18,8 +18,11 @@ juce::String formatValueText (double value, int decimals, const juce::String& su
     return number.replace ("-", minusSign) + suffix;
 }
 
-double parseValueText (const juce::String& text)
+std::optional<double> parseValueText (const juce::String& text)
 {
+    if (!text.containsAnyOf ("0123456789"))
+        return std::nullopt;
+
     auto typed = text.replace (minusSign, "-");
     if (!typed.containsChar ('.'))
         typed = typed.replaceCharacter (',', '.');

@@ -1,11 +1,15 @@
 #include "SettingsMenu.h"
 
+#include "controls/MouseOnly.h"
+
 SettingsMenu::SettingsMenu (GlassMenuLnf& lookAndFeel) : menuLookAndFeel (lookAndFeel)
 {
     settingsButton.backgroundColour = juce::Colour (0x0fffffffu);
     settingsButton.dotColour = juce::Colour (menuLookAndFeel.palette->text);
     settingsButton.outlineColour = juce::Colour (0x00000000u);
     settingsButton.onClick = [this] { showSettingsMenu(); };
+    // Its menu answers the keys while it is open; the button itself takes none.
+    makeMouseOnly ({&settingsButton});
 }
 
 juce::PopupMenu SettingsMenu::buildSettingsMenu (bool deletePresetEnabled) const

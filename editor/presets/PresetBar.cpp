@@ -4,6 +4,7 @@
 #include "PresetStateLoading.h"
 #include "SourceGroups.h"
 #include "UserPresets.h"
+#include "controls/MouseOnly.h"
 
 #include <utility>
 
@@ -16,11 +17,11 @@ PresetBar::PresetBar (SimpleGainAudioProcessor& processorToEdit,
 {
     presetsFolder.createDirectory();
 
+    // None of the bar's controls holds the keyboard, so that no stray arrow
+    // key or Return meant for the host replaces the mix with another preset.
+    makeMouseOnly ({&presetBox, &prevPresetButton, &nextPresetButton, &savePresetButton});
+
     presetBox.setTextWhenNothingSelected (PresetList::placeholderText);
-    // The box never holds the keyboard focus, so that no stray arrow key
-    // meant for the host replaces the mix with the next preset.
-    presetBox.setWantsKeyboardFocus (false);
-    presetBox.setMouseClickGrabsKeyboardFocus (false);
     presetBox.onChange = [this] { loadSelectedPreset(); };
 
     prevPresetButton.onClick = [this] { stepPreset (-1); };

@@ -6,6 +6,7 @@
 #include "MouseEventSupport.h"
 #include "controls/ValueText.h"
 
+#include <optional>
 #include <set>
 
 namespace
@@ -33,6 +34,16 @@ void expectEveryWriteInsideAGesture (const HostNotifications& host)
     }
     for (const auto& [parameterId, count] : open)
         EXPECT_EQ (count, 0) << "gesture left open: " << parameterId;
+}
+
+// Edits a value label as the user does: its editor opened, a text typed and
+// the editing ended with Return.
+void typeInto (juce::Label& label, const juce::String& text)
+{
+    label.showEditor();
+    ASSERT_NE (label.getCurrentTextEditor(), nullptr);
+    label.getCurrentTextEditor()->setText (text, false);
+    label.hideEditor (false);
 }
 } // namespace
 
@@ -62,7 +73,7 @@ TEST (ValueText, FormatsWithTheMinusSignAndNoSignedZero)
 
 TEST (ValueText, ReadsTypedValues)
 {
-    const std::pair<juce::String, double> cases[] = {
+    const std::pair<juce::String, std::optional<double>> cases[] = {
         {minus + "6.5 dB", -6.5},
         {"-6.5", -6.5},
         {"120Hz", 120.0},
@@ -71,12 +82,26 @@ TEST (ValueText, ReadsTypedValues)
         {"1.5,0", 1.5},
         {"+3", 3.0},
         {"45.0" + degree, 45.0},
-        {"abc", 0.0},
-        {"", 0.0},
+        {"0", 0.0},
+        {"-.5", -0.5},
+        {"x7y", 7.0},
+        // No digit, no number.
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"-inf dB", std::nullopt},
+        {"-", std::nullopt},
+        {minus, std::nullopt},
+        {"+", std::nullopt},
+        {".", std::nullopt},
+        {",", std::nullopt},
+        {" dB", std::nullopt},
     };
 
     for (const auto& [text, expected] : cases)
-        EXPECT_DOUBLE_EQ (parseValueText (text), expected) << text;
+        EXPECT_EQ (parseValueText (text), expected) << "\"" << text << "\"";
 }
 
 using EditorBinding = EditorFixture;
@@ -146,28 +171,42 @@ TEST_F (EditorBinding, ATypedValueIsWrittenOnceAndARepeatWritesNothing)
     HostNotifications host (processor);
     auto& label = view().valueLabel (view().outputSlider());
 
-    const auto type = [&label] (const juce::String& text)
-    {
-        label.showEditor();
-        ASSERT_NE (label.getCurrentTextEditor(), nullptr);
-        label.getCurrentTextEditor()->setText (text, false);
-        label.hideEditor (false);
-    };
-
-    type (minus + "3 dB");
+    typeInto (label, minus + "3 dB");
     EXPECT_FLOAT_EQ (parameter (id::outGain), -3.0f);
     EXPECT_EQ (host.changes[id::outGain], 1);
     expectEveryWriteInsideAGesture (host);
 
     host.clear();
-    type ("-3");
+    typeInto (label, "-3");
     EXPECT_TRUE (host.log.isEmpty()) << host.log.joinIntoString (", ");
 
-    // Out of range and no number at all: the slider clamps.
-    type ("500");
+    // Out of range: the slider clamps.
+    typeInto (label, "500");
     EXPECT_FLOAT_EQ (parameter (id::outGain), 6.0f);
-    type ("abc");
-    EXPECT_FLOAT_EQ (parameter (id::outGain), 0.0f);
+}
+
+TEST_F (EditorBinding, ATextWithoutANumberLeavesTheValueAndShowsItAgain)
+{
+    openEditor();
+    setParameter (id::heightLevel, -25.0f);
+    setParameter (id::lfeFreq, 80.0f);
+    view().tick();
+    HostNotifications host (processor);
+
+    for (auto* slider : {&view().heightSlider(), &view().cutoffSlider()})
+    {
+        auto& label = view().valueLabel (*slider);
+        const auto shown = label.getText();
+        for (const auto* typed : {"", "abc", "nan", "inf", "-", "."})
+        {
+            typeInto (label, typed);
+            EXPECT_EQ (label.getText(), shown) << "typed \"" << typed << "\"";
+        }
+    }
+
+    EXPECT_FLOAT_EQ (parameter (id::heightLevel), -25.0f);
+    EXPECT_FLOAT_EQ (parameter (id::lfeFreq), 80.0f);
+    EXPECT_TRUE (host.log.isEmpty()) << host.log.joinIntoString (", ");
 }
 
 TEST_F (EditorBinding, ValueLabelsEditOnADoubleClickAndKeepTextOnLostFocus)

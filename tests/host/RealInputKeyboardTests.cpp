@@ -1,6 +1,7 @@
 // Keys typed into the built plug-in's editor in a host window, with real X
-// events: a value typed into a slider's value text, and Escape on the
-// shortcuts overlay. CTest runs these alone, and again under a window manager.
+// events: a value typed into a slider's value text (a number, or a slip that
+// holds none), and Escape on the shortcuts overlay. CTest runs these alone,
+// and again under a window manager.
 
 #include "HostedEditorWindow.h"
 #include "ParameterIds.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace id = ParameterIds;
 
@@ -25,9 +27,9 @@ const juce::Point<float> insideTheCard{370.0f, 300.0f};
 constexpr float designScale = 1.2f;
 
 // The value text of the slider in a column (0 Divergence ... 6 Output).
-juce::Point<float> valueLabelOfColumn (int column)
+juce::Rectangle<float> valueLabelAreaOfColumn (int column)
 {
-    return {24.0f + 101.0f * (float) column + 30.0f, 545.0f};
+    return {24.0f + 101.0f * (float) column, 533.0f, 93.0f, 24.0f};
 }
 
 // The pixels that differ between two pictures of the editor, in an area in design units.
@@ -53,33 +55,67 @@ bool cardGone (const HostedEditorWindow& window, const juce::Image& withoutOverl
 }
 } // namespace
 
-TEST (RealInputValueLabel, ATypedValueReachesTheHost)
+TEST (RealInputValueLabel, ATypedNumberReachesTheHostAndATextWithoutOneChangesNothing)
 {
     HostedEditorWindow window;
     window.show();
 
+    // A fresh instance has Height at -25 dB and Cutoff at 80 Hz. A text
+    // without a digit is a slip: the value stays, and so does its text.
+    // Numbers come between the slips, so that none of these starts at 0.
     const struct
     {
         int column;
-        const char* typed;
+        const char* typed; // UTF-8
         const char* parameterId;
-        float expected;
+        std::optional<float> expected; // none: the value as it was
     } cases[] = {
-        {6, "-3", id::outGain, -3.0f},
-        {5, "120 Hz", id::lfeFreq, 120.0f},
+        {2, "", id::heightLevel, std::nullopt},
         {2, "-12.5 dB", id::heightLevel, -12.5f},
+        {2, "abc", id::heightLevel, std::nullopt},
+        {2, "\xe2\x88\x92\x36", id::heightLevel, -6.0f}, // "−6", with U+2212 MINUS SIGN
+        {2, "nan", id::heightLevel, std::nullopt},
+        {2, "-1,5", id::heightLevel, -1.5f},
+        {2, "inf", id::heightLevel, std::nullopt},
+        {2, "-", id::heightLevel, std::nullopt},
+        {5, "", id::lfeFreq, std::nullopt},
+        {5, "120 Hz", id::lfeFreq, 120.0f},
+        {5, "abc", id::lfeFreq, std::nullopt},
         {5, "500", id::lfeFreq, 140.0f}, // beyond the range: the largest value
+        {6, "-3", id::outGain, -3.0f},
     };
 
     for (const auto& c : cases)
     {
-        ASSERT_TRUE (x_input::click (window.screenPointOf (valueLabelOfColumn (c.column)), 2));
+        const auto typed = juce::String::fromUTF8 (c.typed);
+        SCOPED_TRACE ("typed \"" + typed + "\" for " + c.parameterId);
+        const auto before = window.valueOf (c.parameterId);
+        const auto label = valueLabelAreaOfColumn (c.column);
+        const auto labelBefore = window.grab();
+
+        // The double-click selects the value's text: what is typed replaces it.
+        ASSERT_TRUE (x_input::click (window.screenPointOf (label.getCentre()), 2));
         ASSERT_TRUE (window.waitUntilPluginHasKeyboard());
-        ASSERT_TRUE (x_input::type (c.typed));
+        ASSERT_TRUE (x_input::key ("BackSpace"));
+        if (typed.isNotEmpty())
+        {
+            ASSERT_TRUE (x_input::type (typed));
+        }
         ASSERT_TRUE (x_input::key ("Return"));
-        EXPECT_TRUE (
-            runMessageLoopUntil ([&] { return std::abs (window.valueOf (c.parameterId) - c.expected) < 1.0e-3f; }))
-            << "typed " << c.typed << ", the host has " << c.parameterId << " = " << window.valueOf (c.parameterId);
+
+        if (c.expected.has_value())
+        {
+            EXPECT_TRUE (
+                runMessageLoopUntil ([&] { return std::abs (window.valueOf (c.parameterId) - *c.expected) < 1.0e-3f; }))
+                << "the host has " << window.valueOf (c.parameterId);
+            continue;
+        }
+
+        ASSERT_TRUE (window.waitUntilPluginCaughtUp());
+        EXPECT_EQ (window.valueOf (c.parameterId), before);
+        ASSERT_TRUE (window.waitUntilStill());
+        EXPECT_EQ (changedPixels (window.grab(), labelBefore, label.getSmallestIntegerContainer()), 0)
+            << "the label does not show the value's text again";
     }
 }
 
