@@ -9,6 +9,7 @@
 #include "ParameterIds.h"
 #include "PluginProcessor.h"
 #include "RenderTestSupport.h"
+#include "SaveDialogOnScreen.h"
 #include "XInput.h"
 #include "presets/UserPresets.h"
 
@@ -42,7 +43,7 @@ const juce::Rectangle<float> deletePresetItemText{627.0f, 73.0f, 60.0f, 8.0f};
 // Empty space on the panner.
 const juce::Point<float> emptySpace{660.0f, 250.0f};
 
-const juce::String saveDialogName = "Save Preset";
+const juce::String saveDialogName = save_dialog_on_screen::windowName;
 
 constexpr float designScale = 1.2f;
 
@@ -111,10 +112,23 @@ struct RealInputSaveDialog : ::testing::Test
         window.show();
     }
 
-    // Clicks "Save" and waits until the dialog has the keyboard.
+    // Clicks "Save" and waits until typing replaces the name the dialog offers.
     void openDialog()
     {
         ASSERT_TRUE (x_input::click (window.screenPointOf (saveButton)));
+        waitUntilTypingReplacesTheName();
+    }
+
+    // Runs the message loop until the dialog shows its name selected in the
+    // field that has the keyboard, and its window has the X input focus. The
+    // X server moves the focus at once; the plug-in selects the name only
+    // when it has read the events that tell it so, and keys typed before
+    // would go into its field as it was.
+    void waitUntilTypingReplacesTheName()
+    {
+        ASSERT_TRUE (runMessageLoopUntil (
+            [] { return save_dialog_on_screen::showsTheNameSelected (save_dialog_on_screen::grab()); }))
+            << "the dialog never showed its name selected";
         ASSERT_TRUE (x_input::waitForFocusedWindow (saveDialogName)) << "the dialog never had the keyboard";
     }
 
@@ -152,16 +166,26 @@ TEST_F (RealInputSaveDialog, TypingReplacesTheNameAgainWhenTheUserComesBackToThe
     ASSERT_TRUE (x_input::type ("Late"));
 
     // The user turns to another application's window, then back to the
-    // dialog: the name field has the keyboard again, its text selected.
+    // dialog: the name field has the keyboard again, its text selected. The
+    // window is small and near the screen's bottom right corner, off the
+    // dialog that the test reads from the screen, be it centred or where a
+    // busy window manager may put a new window, in the top left corner.
     juce::Component elsewhere ("Elsewhere");
-    elsewhere.setBounds (20, 20, 200, 100);
+    const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+    elsewhere.setBounds (screen.getRight() - 200, screen.getBottom() - 100, 160, 50);
     elsewhere.setVisible (true);
     elsewhere.addToDesktop (juce::ComponentPeer::windowHasTitleBar);
     ASSERT_TRUE (x_input::waitUntilShown ("Elsewhere"));
     ASSERT_TRUE (x_input::focusWindow (elsewhere));
     ASSERT_TRUE (x_input::waitForFocusedWindow ("Elsewhere"));
+    // The plug-in learns that the dialog lost the keyboard when it reads its
+    // events, and then asks the X server where the keyboard is: were it back
+    // by then, the plug-in would take no notice of either move, as if the
+    // user had never left, and the caret would stay after "Late". The user
+    // looks elsewhere until the plug-in has read that.
+    ASSERT_TRUE (save_dialog_on_screen::waitUntilPluginCaughtUp()) << "the dialog's buttons never lit up";
     ASSERT_TRUE (x_input::focusWindowNamed (saveDialogName));
-    ASSERT_TRUE (x_input::waitForFocusedWindow (saveDialogName));
+    waitUntilTypingReplacesTheName();
 
     ASSERT_TRUE (x_input::type ("Night Mix"));
     ASSERT_TRUE (x_input::key ("Return"));
@@ -175,7 +199,7 @@ TEST_F (RealInputSaveDialog, AClickOnTheEditorBringsTheDialogBackWithTheNameSele
 
     // The editor waits for the dialog: a click on it brings the dialog back.
     ASSERT_TRUE (x_input::click (window.screenPointOf ({660.0f, 250.0f})));
-    ASSERT_TRUE (x_input::waitForFocusedWindow (saveDialogName));
+    waitUntilTypingReplacesTheName();
 
     ASSERT_TRUE (x_input::type ("Night Mix"));
     ASSERT_TRUE (x_input::key ("Return"));

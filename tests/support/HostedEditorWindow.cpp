@@ -128,21 +128,10 @@ bool HostedEditorWindow::waitUntilStill() const
 
 bool HostedEditorWindow::waitUntilPluginCaughtUp() const
 {
-    const auto pointer = x_input::pointerPosition();
-    if (!pointer.has_value())
-        return false;
-
-    // One of the two may be lit already, under a pointer left there; the other
-    // lights only once the plug-in has read the pointer's arrival.
-    for (const auto& chevron : {previousChevron, nextChevron})
-    {
-        const auto area = (chevron * designScale).getSmallestIntegerContainer() + screenPositionOf (*editor);
-        if (!x_input::moveTo (area.getCentre()) || !runMessageLoopUntil ([&] { return isLit (grabScreenArea (area)); }))
-            return false;
-    }
-
-    // The test goes on with the pointer where it left it.
-    return x_input::moveTo (*pointer);
+    const auto areaOf = [this] (juce::Rectangle<float> chevron)
+    { return (chevron * designScale).getSmallestIntegerContainer() + screenPositionOf (*editor); };
+    return x_input::waitUntilHoverAnswered (
+        areaOf (previousChevron), areaOf (nextChevron), [] (auto area) { return isLit (grabScreenArea (area)); });
 }
 
 juce::Point<int> HostedEditorWindow::screenPointOf (juce::Point<float> designPoint) const

@@ -37,11 +37,9 @@ public:
     bool waitUntilStill() const;
 
     // Runs the message loop until the plug-in has read every X event sent to
-    // it so far; false when it does not within a few seconds. The plug-in reads
-    // its events in the order the X server sent them, so once it has answered
-    // the pointer arriving over one preset chevron, then over the other (each
-    // lights up), it has read everything before. The pointer goes back where
-    // it was.
+    // it so far; false when it does not within a few seconds. It has once it
+    // lights the one preset chevron, then the other, under the pointer
+    // (x_input::waitUntilHoverAnswered). The pointer goes back where it was.
     bool waitUntilPluginCaughtUp() const;
 
     // The screen position of a point in the editor's design units (740 x 600,

@@ -40,6 +40,23 @@ std::optional<juce::String> runXdotool (const juce::StringArray& arguments)
         return std::nullopt;
     return output;
 }
+
+// The values xdotool prints with "--shell", as lines "NAME=value"; nullopt
+// when it failed or left out one of the names expected.
+std::optional<juce::StringPairArray> shellValues (const juce::StringArray& arguments, const juce::StringArray& expected)
+{
+    const auto output = runXdotool (arguments);
+    if (!output.has_value())
+        return std::nullopt;
+
+    juce::StringPairArray values;
+    for (const auto& line : juce::StringArray::fromLines (*output))
+        values.set (line.upToFirstOccurrenceOf ("=", false, false), line.fromFirstOccurrenceOf ("=", false, false));
+    for (const auto& name : expected)
+        if (!values.containsKey (name))
+            return std::nullopt;
+    return values;
+}
 } // namespace
 
 bool xdotool (const juce::StringArray& arguments)
@@ -93,17 +110,23 @@ bool key (const juce::String& keyName)
 
 std::optional<juce::Point<int>> pointerPosition()
 {
-    // "--shell" prints the place as lines "X=..." and "Y=...".
-    const auto output = runXdotool ({"getmouselocation", "--shell"});
-    if (!output.has_value())
+    const auto values = shellValues ({"getmouselocation", "--shell"}, {"X", "Y"});
+    if (!values.has_value())
         return std::nullopt;
+    return juce::Point<int> ((*values)["X"].getIntValue(), (*values)["Y"].getIntValue());
+}
 
-    juce::StringPairArray values;
-    for (const auto& line : juce::StringArray::fromLines (*output))
-        values.set (line.upToFirstOccurrenceOf ("=", false, false), line.fromFirstOccurrenceOf ("=", false, false));
-    if (!values.containsKey ("X") || !values.containsKey ("Y"))
+std::optional<juce::Rectangle<int>> screenBoundsOfWindowNamed (const juce::String& windowName)
+{
+    const auto values =
+        shellValues ({"search", "--onlyvisible", "--name", "^" + windowName + "$", "getwindowgeometry", "--shell"},
+                     {"X", "Y", "WIDTH", "HEIGHT"});
+    if (!values.has_value())
         return std::nullopt;
-    return juce::Point<int> (values["X"].getIntValue(), values["Y"].getIntValue());
+    return juce::Rectangle<int> ((*values)["X"].getIntValue(),
+                                 (*values)["Y"].getIntValue(),
+                                 (*values)["WIDTH"].getIntValue(),
+                                 (*values)["HEIGHT"].getIntValue());
 }
 
 juce::String focusedWindowName()
@@ -133,6 +156,24 @@ bool focusWindowNamed (const juce::String& windowName)
 bool waitForFocusedWindow (const juce::String& windowName, bool has)
 {
     return runMessageLoopUntil ([&] { return (focusedWindowName() == windowName) == has; });
+}
+
+bool waitUntilHoverAnswered (juce::Rectangle<int> first,
+                             juce::Rectangle<int> second,
+                             const std::function<bool (juce::Rectangle<int> area)>& isLit)
+{
+    const auto pointer = pointerPosition();
+    if (!pointer.has_value())
+        return false;
+
+    // One of the two may be lit already, under a pointer left there; the other
+    // lights only once the application has read the pointer's arrival.
+    for (const auto& area : {first, second})
+        if (!moveTo (area.getCentre()) || !runMessageLoopUntil ([&] { return isLit (area); }))
+            return false;
+
+    // The caller goes on with the pointer where it left it.
+    return moveTo (*pointer);
 }
 
 bool waitUntilShown (const juce::String& windowName)

@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <optional>
 
 // Real X mouse and key events, sent through the X server by Debian's xdotool
@@ -31,6 +32,10 @@ bool key (const juce::String& keyName);
 // Where the pointer is on the screen; nullopt when xdotool cannot tell.
 std::optional<juce::Point<int>> pointerPosition();
 
+// Where the window with this name (title) lies on the screen; nullopt when no
+// such window is shown (mapped and viewable).
+std::optional<juce::Rectangle<int>> screenBoundsOfWindowNamed (const juce::String& windowName);
+
 // The name (title) of the window that has the X input focus; empty when none.
 juce::String focusedWindowName();
 
@@ -43,6 +48,17 @@ bool focusWindowNamed (const juce::String& windowName);
 // (or, with has = false, no longer has it); false when that did not happen
 // within a few seconds.
 bool waitForFocusedWindow (const juce::String& windowName, bool has = true);
+
+// Runs the message loop until the application that shows two controls, each
+// in an area of the screen, has read every X event sent to it so far; false
+// when it does not within a few seconds. An application reads its events in
+// the order the X server sent them, so once it has answered the pointer
+// arriving over the one control, then over the other (each lights up, as
+// isLit tells from what the screen shows in its area), it has read
+// everything before. The pointer goes back where it was.
+bool waitUntilHoverAnswered (juce::Rectangle<int> first,
+                             juce::Rectangle<int> second,
+                             const std::function<bool (juce::Rectangle<int> area)>& isLit);
 
 // Runs the message loop until a window with this name is on the screen (mapped
 // and viewable); false when none is within a few seconds.
