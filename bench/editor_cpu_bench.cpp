@@ -217,13 +217,13 @@ int main (int argc, char** argv)
     const auto repeatOption = option (argc, argv, "--repeat");
     const auto repeats = repeatOption.isEmpty() ? 1 : std::max (1, repeatOption.getIntValue());
     const auto pluginOption = option (argc, argv, "--plugin");
-    const auto bundle = pluginOption.isEmpty() ? HostedPlugin::bundle() : juce::File (pluginOption);
+    const auto bundle = pluginOption.isEmpty() ? hosted_plugin::bundle() : juce::File (pluginOption);
     juce::ScopedJuceInitialiser_GUI juceInitialiser;
     desktop_test::openDisplayIgnoringXErrors();
     const TemporaryHome home; // the editor makes its presets folder there
 
     juce::String error;
-    auto plugin = HostedPlugin::load (bundle, sampleRate, blockSize, error);
+    auto plugin = hosted_plugin::load (bundle, sampleRate, blockSize, error);
     if (plugin == nullptr)
     {
         std::printf ("FAIL: %s\n", error.toRawUTF8());

@@ -4,7 +4,7 @@
 // target is at least 500 on one core.
 
 #include "ParameterIds.h"
-#include "PluginProcessor.h"
+#include "SimpleGainAudioProcessor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +25,7 @@ void setParameter (SimpleGainAudioProcessor& processor, const char* id, float va
 // Every output audible, so that no part of the work is skipped.
 void audibleSettings (SimpleGainAudioProcessor& processor)
 {
-    namespace id = ParameterIds;
+    namespace id = parameter_ids;
     setParameter (processor, id::keepLR, 0.0f);
     setParameter (processor, id::lfeMode, 2.0f);
     setParameter (processor, id::weightLrsRrs, -6.0f);
@@ -57,7 +57,7 @@ void runProcessBlock (benchmark::State& state, bool automateGain)
     fillNoise (source);
     juce::AudioBuffer<float> buffer (12, blockSize);
     juce::MidiBuffer midi;
-    auto* gain = processor.parameters.getParameter (ParameterIds::outGain);
+    auto* gain = processor.parameters.getParameter (parameter_ids::outGain);
 
     for (auto _ : state)
     {

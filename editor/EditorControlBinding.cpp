@@ -83,7 +83,7 @@ void TarnelAudioProcessorEditor::bindSliderToParameter (juce::Slider& slider,
 
 void TarnelAudioProcessorEditor::setDoubleClickDefaults()
 {
-    namespace id = ParameterIds;
+    namespace id = parameter_ids;
     const std::pair<juce::Slider*, double> defaults[] = {
         {&divergenceSlider, parameterDefaultValue (id::spread)},
         {&tiltSlider, parameterDefaultValue (id::tilt)},

@@ -15,7 +15,7 @@
 
 namespace
 {
-namespace id = ParameterIds;
+namespace id = parameter_ids;
 
 // The panner's speaker for each output slot's meter, in the processor's slot order.
 constexpr std::array<const char*, numOutputSlots> meterKeys{

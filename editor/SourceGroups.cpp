@@ -8,7 +8,7 @@ const std::array<SourceGroup, numSources> sourceGroupTable = []
     for (size_t source = 0; source < table.size(); ++source)
     {
         const auto pair = sourcePairIndex[source];
-        table[source] = {SourceGroupNames::inSourceOrder[source],
+        table[source] = {source_group_names::inSourceOrder[source],
                          pair < 0 ? nullptr : pairCorrelIds[(size_t) pair],
                          sourceWeightIds[source]};
     }

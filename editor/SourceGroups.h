@@ -12,7 +12,7 @@
 // reports edits by these names; the editor maps them onto the processor's
 // parameters. Their order is the processor's source order (source index i is
 // the i-th group), which the legend follows too.
-namespace SourceGroupNames
+namespace source_group_names
 {
 inline constexpr const char* frontPair = "L/R";
 inline constexpr const char* centre = "C";
@@ -23,7 +23,7 @@ inline constexpr const char* rearHeightPair = "Ltb/Rtb";
 
 inline constexpr std::array<const char*, numSources> inSourceOrder{
     frontPair, centre, surroundPair, rearSurroundPair, frontHeightPair, rearHeightPair};
-} // namespace SourceGroupNames
+} // namespace source_group_names
 
 // A source group with the parameters that its edits write.
 struct SourceGroup

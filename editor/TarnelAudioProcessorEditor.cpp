@@ -1,16 +1,16 @@
 #include "TarnelAudioProcessorEditor.h"
 
 #include "ParameterIds.h"
+#include "caching/CachedComponentPicture.h"
 #include "controls/MouseOnly.h"
 #include "theme/BlurredBackdrop.h"
-#include "theme/CachedComponentPicture.h"
 #include "theme/EditorPainting.h"
 #include "theme/SpeakerColours.h"
 #include "theme/Theme.h"
 
 namespace
 {
-namespace id = ParameterIds;
+namespace id = parameter_ids;
 
 const juce::String degreeSign = juce::String::charToString (0x00b0);
 

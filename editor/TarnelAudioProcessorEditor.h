@@ -1,7 +1,9 @@
 #pragma once
 
 #include "EditorLayout.h"
-#include "PluginProcessor.h"
+#include "OutputLayoutWatch.h"
+#include "SimpleGainAudioProcessor.h"
+#include "caching/CachedPicture.h"
 #include "controls/ChangeGestures.h"
 #include "controls/SliderValueLabel.h"
 #include "overlays/NoticeBanner.h"
@@ -10,9 +12,7 @@
 #include "panner/PannerComponent.h"
 #include "presets/PresetBar.h"
 #include "presets/UserPresets.h"
-#include "theme/CachedPicture.h"
 #include "theme/GlassMenuLnf.h"
-#include "theme/OutputLayoutWatch.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 

@@ -1,6 +1,6 @@
 #include "AaxChannelSets.h"
 
-namespace vantor::aax::ChannelSets
+namespace vantor::aax::channel_sets
 {
 namespace
 {
@@ -43,4 +43,4 @@ juce::AudioChannelSet surround906()
 {
     return withChannels (surround904(), {S::topSideLeft, S::topSideRight});
 }
-} // namespace vantor::aax::ChannelSets
+} // namespace vantor::aax::channel_sets

@@ -4,7 +4,7 @@
 
 // Immersive channel sets that not every supported framework version creates
 // itself, built from their channel types.
-namespace vantor::aax::ChannelSets
+namespace vantor::aax::channel_sets
 {
 juce::AudioChannelSet surround502();
 juce::AudioChannelSet surround504();
@@ -12,4 +12,4 @@ juce::AudioChannelSet surround706();
 juce::AudioChannelSet surround904();
 juce::AudioChannelSet surround914();
 juce::AudioChannelSet surround906();
-} // namespace vantor::aax::ChannelSets
+} // namespace vantor::aax::channel_sets

@@ -1,7 +1,7 @@
 #include "AaxPluginIds.h"
 
 #include "AaxChannelSets.h"
-#include "PluginProcessor.h"
+#include "SimpleGainAudioProcessor.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +15,7 @@ constexpr std::string_view validCharacters{"abcdefghijklmnopqrstuvwxyzABCDEFGHIJ
 
 const std::array<juce::AudioChannelSet, 35>& idChannelSets()
 {
-    namespace C = ChannelSets;
+    namespace C = channel_sets;
     using S = juce::AudioChannelSet;
     static const std::array<juce::AudioChannelSet, 35> sets{
         S::disabled(),

@@ -1,4 +1,4 @@
-#include "PluginProcessor.h"
+#include "SimpleGainAudioProcessor.h"
 
 #include <algorithm>
 #include <cmath>

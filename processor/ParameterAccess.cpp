@@ -1,5 +1,5 @@
 #include "ParameterModel.h"
-#include "PluginProcessor.h"
+#include "SimpleGainAudioProcessor.h"
 #include "SourceLevel.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // The text ids of the plug-in's twenty parameters and six groups. They are
 // the keys of the host's automation, the saved state and the presets, so they
 // must never change.
-namespace ParameterIds
+namespace parameter_ids
 {
 inline constexpr const char* spread = "ui_spread";
 inline constexpr const char* tilt = "ui_tilt";
@@ -33,4 +33,4 @@ inline constexpr const char* all[count] = {spread,       tilt,       keepLR,    
                                            weightC,      correlLsRs, weightLsRs,   correlLrsRrs, weightLrsRrs,
                                            heightLevel,  ambiance,   correlLtfRtf, weightLtfRtf, correlLtbRtb,
                                            weightLtbRtb, lfeFreq,    lfeGain,      lfeMode,      outGain};
-} // namespace ParameterIds
+} // namespace parameter_ids

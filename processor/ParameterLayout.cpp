@@ -1,7 +1,7 @@
 #include "FloatParameter.h"
 #include "ParameterIds.h"
-#include "PluginProcessor.h"
 #include "SilenceFloor.h"
+#include "SimpleGainAudioProcessor.h"
 
 #include <memory>
 
@@ -27,7 +27,7 @@ std::unique_ptr<juce::AudioProcessorParameterGroup> makeGroup (const char* id, c
 
 juce::AudioProcessorValueTreeState::ParameterLayout SimpleGainAudioProcessor::createParameterLayout()
 {
-    namespace id = ParameterIds;
+    namespace id = parameter_ids;
 
     auto global = makeGroup ("grp_global", "Global");
     global->addChild (makeParameter (id::spread, "Divergence", -90.0f, 90.0f, 0.0f, 0.0f));

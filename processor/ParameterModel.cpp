@@ -6,18 +6,18 @@
 #include <algorithm>
 #include <cmath>
 
-const std::array<const char*, numPairs> pairCorrelIds{ParameterIds::correlLR,
-                                                      ParameterIds::correlLsRs,
-                                                      ParameterIds::correlLrsRrs,
-                                                      ParameterIds::correlLtfRtf,
-                                                      ParameterIds::correlLtbRtb};
+const std::array<const char*, numPairs> pairCorrelIds{parameter_ids::correlLR,
+                                                      parameter_ids::correlLsRs,
+                                                      parameter_ids::correlLrsRrs,
+                                                      parameter_ids::correlLtfRtf,
+                                                      parameter_ids::correlLtbRtb};
 
-const std::array<const char*, numSources> sourceWeightIds{ParameterIds::weightLR,
-                                                          ParameterIds::weightC,
-                                                          ParameterIds::weightLsRs,
-                                                          ParameterIds::weightLrsRrs,
-                                                          ParameterIds::weightLtfRtf,
-                                                          ParameterIds::weightLtbRtb};
+const std::array<const char*, numSources> sourceWeightIds{parameter_ids::weightLR,
+                                                          parameter_ids::weightC,
+                                                          parameter_ids::weightLsRs,
+                                                          parameter_ids::weightLrsRrs,
+                                                          parameter_ids::weightLtfRtf,
+                                                          parameter_ids::weightLtbRtb};
 
 const std::array<int, numSources> sourcePairIndex{0, -1, 1, 2, 3, 4};
 

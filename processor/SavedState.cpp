@@ -1,8 +1,8 @@
 #include "ExactlyEqual.h"
 #include "ParameterIds.h"
 #include "ParameterModel.h"
-#include "PluginProcessor.h"
 #include "SilenceFloor.h"
+#include "SimpleGainAudioProcessor.h"
 #include "StateText.h"
 
 #include <algorithm>
@@ -36,7 +36,8 @@ std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInByte
     const auto* bytes = static_cast<const char*> (data) + 8;
     const auto* end = bytes + std::min (sizeInBytes - 8, length);
     const std::string_view text (bytes, (size_t) (std::find (bytes, end, '\0') - bytes));
-    if (!StateText::isWellFormedUtf8 (text) || !StateText::isSafeToParse (text) || !StateText::isWholeDocument (text))
+    if (!state_text::isWellFormedUtf8 (text) || !state_text::isSafeToParse (text) ||
+        !state_text::isWholeDocument (text))
         return nullptr;
 
     return juce::parseXML (juce::String::fromUTF8 (text.data(), (int) text.size()));
@@ -44,9 +45,9 @@ std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInByte
 
 bool isParameterId (const juce::String& id)
 {
-    return std::find_if (std::begin (ParameterIds::all),
-                         std::end (ParameterIds::all),
-                         [&] (const char* known) { return id == known; }) != std::end (ParameterIds::all);
+    return std::find_if (std::begin (parameter_ids::all),
+                         std::end (parameter_ids::all),
+                         [&] (const char* known) { return id == known; }) != std::end (parameter_ids::all);
 }
 
 // The parameter tree sets a parameter from every child of the root that
@@ -132,8 +133,8 @@ bool attributesFitThroughout (const juce::XmlElement& element, int depth, int& n
 
 int numParametersWithoutAnElement (const juce::XmlElement& root)
 {
-    return (int) std::count_if (std::begin (ParameterIds::all),
-                                std::end (ParameterIds::all),
+    return (int) std::count_if (std::begin (parameter_ids::all),
+                                std::end (parameter_ids::all),
                                 [&root] (const char* id)
                                 { return root.getChildByAttribute (idAttribute, id) == nullptr; });
 }
@@ -146,7 +147,7 @@ bool staysWithinTheLimitsOnceSaved (const juce::XmlElement& root)
 {
     int numElements = 0;
     return attributesFitThroughout (root, 0, numElements) &&
-           1 + numElements + numParametersWithoutAnElement (root) <= StateText::maxTags;
+           1 + numElements + numParametersWithoutAnElement (root) <= state_text::maxTags;
 }
 
 float valueOf (const juce::XmlElement* element, float fallback)
@@ -221,8 +222,8 @@ void SimpleGainAudioProcessor::migrateLegacyPairValues (juce::XmlElement& root)
     // turn them back into base values so that the project sounds as before.
     // Divergence and tilt are taken within their ranges, as the parameters
     // will hold them.
-    const auto spread = std::clamp (valueOf (findParamElement (root, ParameterIds::spread), 0.0f), -90.0f, 90.0f);
-    const auto tilt = std::clamp (valueOf (findParamElement (root, ParameterIds::tilt), 0.0f), -1.0f, 1.0f);
+    const auto spread = std::clamp (valueOf (findParamElement (root, parameter_ids::spread), 0.0f), -90.0f, 90.0f);
+    const auto tilt = std::clamp (valueOf (findParamElement (root, parameter_ids::tilt), 0.0f), -1.0f, 1.0f);
 
     // Without either there is nothing to undo; the stored values stay exactly as they are.
     if (exactlyEqual (spread, 0.0f) && exactlyEqual (tilt, 0.0f))

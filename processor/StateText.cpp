@@ -70,7 +70,7 @@ size_t endOfStartTag (std::string_view text, size_t start)
 }
 } // namespace
 
-namespace StateText
+namespace state_text
 {
 bool isWellFormedUtf8 (std::string_view text)
 {
@@ -145,4 +145,4 @@ bool isWholeDocument (std::string_view text)
     }
     return false;
 }
-} // namespace StateText
+} // namespace state_text

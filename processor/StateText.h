@@ -4,7 +4,7 @@
 
 // Checks on the XML text of a saved state, made before the framework's XML
 // reader sees it.
-namespace StateText
+namespace state_text
 {
 // The most tags a state's text may hold, its XML declaration counted.
 inline constexpr int maxTags = 512;
@@ -31,4 +31,4 @@ bool isSafeToParse (std::string_view text);
 // whole element and a missing end tag as given, so it would read a state cut
 // short as a different state.
 bool isWholeDocument (std::string_view text);
-} // namespace StateText
+} // namespace state_text

@@ -32,31 +32,31 @@ void addPlaceholder (AAX_IComponentDescriptor& component, FieldIndex field)
 
 void addFields (AAX_IComponentDescriptor& component, const juce::AudioProcessor& processor, int numMeters)
 {
-    component.addAudioIn (ContextField::inputChannels);
-    component.addAudioOut (ContextField::outputChannels);
-    component.addAudioBufferLength (ContextField::bufferLength);
-    component.addDataInPort (ContextField::bypass, sizeof (std::int32_t), dataInPortTypeBuffered);
+    component.addAudioIn (context_field::inputChannels);
+    component.addAudioOut (context_field::outputChannels);
+    component.addAudioBufferLength (context_field::bufferLength);
+    component.addDataInPort (context_field::bypass, sizeof (std::int32_t), dataInPortTypeBuffered);
 
     if (processor.acceptsMidi() || processor.isMidiEffect())
-        component.addMidiNode (ContextField::midiNodeIn, MidiNodeType::localInput, PluginIdentity::name, 0xffff);
+        component.addMidiNode (context_field::midiNodeIn, MidiNodeType::localInput, PluginIdentity::name, 0xffff);
 
     if (processor.producesMidi() || processor.isMidiEffect())
     {
         const auto name = std::string (PluginIdentity::name) + " Out";
-        component.addMidiNode (ContextField::midiNodeOut, MidiNodeType::localOutput, name.c_str(), 0xffff);
+        component.addMidiNode (context_field::midiNodeOut, MidiNodeType::localOutput, name.c_str(), 0xffff);
     }
 
-    component.addPrivateData (ContextField::pluginInstance, (std::int32_t) sizeof (void*));
-    component.addPrivateData (ContextField::preparedFlag, (std::int32_t) sizeof (std::int32_t));
+    component.addPrivateData (context_field::pluginInstance, (std::int32_t) sizeof (void*));
+    component.addPrivateData (context_field::preparedFlag, (std::int32_t) sizeof (std::int32_t));
 
     if (numMeters > 0)
     {
         const auto ids = meterIds (numMeters);
-        component.addMeters (ContextField::meterTaps, ids.data(), (std::uint32_t) ids.size());
+        component.addMeters (context_field::meterTaps, ids.data(), (std::uint32_t) ids.size());
     }
     else
     {
-        addPlaceholder (component, ContextField::meterTaps);
+        addPlaceholder (component, context_field::meterTaps);
     }
 }
 
@@ -71,17 +71,17 @@ AAX_IPropertyMap& addProperties (AAX_IComponentDescriptor& component,
     const auto input = layout.getMainInputChannelSet();
     const auto output = layout.getMainOutputChannelSet();
 
-    properties->addProperty (PropertyId::manufacturerId,
+    properties->addProperty (property_id::manufacturerId,
                              (PropertyValue) fourCharCode (PluginIdentity::manufacturerCode));
-    properties->addProperty (PropertyId::productId, (PropertyValue) fourCharCode (PluginIdentity::productCode));
-    properties->addProperty (PropertyId::canBypass, 1);
-    properties->addProperty (PropertyId::inputStemFormat, stemFormatOf (input));
-    properties->addProperty (PropertyId::outputStemFormat, stemFormatOf (output));
-    properties->addProperty (PropertyId::usesHostGui, processor.hasEditor() ? 0 : 1);
-    properties->addProperty (PropertyId::nativePluginId, (PropertyValue) nativePluginId (input, output));
-    properties->addProperty (PropertyId::audioSuitePluginId, (PropertyValue) audioSuitePluginId (input, output));
-    properties->addProperty (PropertyId::multiMonoSupport, 1);
-    properties->addProperty (PropertyId::observesTransportState, 1);
+    properties->addProperty (property_id::productId, (PropertyValue) fourCharCode (PluginIdentity::productCode));
+    properties->addProperty (property_id::canBypass, 1);
+    properties->addProperty (property_id::inputStemFormat, stemFormatOf (input));
+    properties->addProperty (property_id::outputStemFormat, stemFormatOf (output));
+    properties->addProperty (property_id::usesHostGui, processor.hasEditor() ? 0 : 1);
+    properties->addProperty (property_id::nativePluginId, (PropertyValue) nativePluginId (input, output));
+    properties->addProperty (property_id::audioSuitePluginId, (PropertyValue) audioSuitePluginId (input, output));
+    properties->addProperty (property_id::multiMonoSupport, 1);
+    properties->addProperty (property_id::observesTransportState, 1);
     return *properties;
 }
 } // namespace
@@ -95,7 +95,7 @@ void describeComponent (AAX_IComponentDescriptor& component,
     auto& properties = addProperties (component, fullLayout, processor);
 
     // The processor has no side-chain bus; the field stays a placeholder.
-    addPlaceholder (component, ContextField::sideChainInput);
+    addPlaceholder (component, context_field::sideChainInput);
 
     component.addProcessProcedureNative (renderInstances, &properties);
 }

@@ -7,7 +7,7 @@
 #include "AaxMeters.h"
 #include "AaxStemFormats.h"
 #include "PluginIdentity.h"
-#include "PluginProcessor.h"
+#include "SimpleGainAudioProcessor.h"
 
 namespace vantor::aax
 {
@@ -69,8 +69,8 @@ void addNames (AAX_IEffectDescriptor& effect, const juce::AudioProcessor& proces
 void addComponents (AAX_IEffectDescriptor& effect, const juce::AudioProcessor& processor, int numMeters)
 {
     const auto& formats = describedStemFormats();
-    const auto inputFormats = processor.getBusCount (true) > 0 ? formats : std::vector<StemFormat>{Stem::none};
-    const auto outputFormats = processor.getBusCount (false) > 0 ? formats : std::vector<StemFormat>{Stem::none};
+    const auto inputFormats = processor.getBusCount (true) > 0 ? formats : std::vector<StemFormat>{stem::none};
+    const auto outputFormats = processor.getBusCount (false) > 0 ? formats : std::vector<StemFormat>{stem::none};
 
     for (const auto inputFormat : inputFormats)
     {

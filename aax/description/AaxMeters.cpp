@@ -27,8 +27,8 @@ int describeMeters (AAX_IEffectDescriptor& effect, const juce::AudioProcessor& p
 
         if (auto* properties = effect.newPropertyMap())
         {
-            properties->addProperty (PropertyId::meterType, (PropertyValue) (category & 0xffff));
-            properties->addProperty (PropertyId::meterOrientation, meterOrientationTopRight);
+            properties->addProperty (property_id::meterType, (PropertyValue) (category & 0xffff));
+            properties->addProperty (property_id::meterOrientation, meterOrientationTopRight);
             effect.addMeterDescription (meterId (numMeters++), parameter->getName (1024).toRawUTF8(), properties);
         }
     }

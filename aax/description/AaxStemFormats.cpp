@@ -16,23 +16,23 @@ struct StemFormatEntry
 // fixed by the formats above are this layer's own.
 const std::vector<StemFormatEntry>& stemFormatTable()
 {
-    namespace S = ChannelSets;
+    namespace S = channel_sets;
     static const std::vector<StemFormatEntry> table{
         {makeStemFormat (0, 1), juce::AudioChannelSet::mono()},
-        {Stem::stereo, juce::AudioChannelSet::stereo()},
+        {stem::stereo, juce::AudioChannelSet::stereo()},
         {makeStemFormat (2, 3), juce::AudioChannelSet::createLCR()},
         {makeStemFormat (3, 4), juce::AudioChannelSet::createLCRS()},
         {makeStemFormat (4, 4), juce::AudioChannelSet::quadraphonic()},
         {makeStemFormat (5, 5), juce::AudioChannelSet::create5point0()},
-        {Stem::surround51, juce::AudioChannelSet::create5point1()},
+        {stem::surround51, juce::AudioChannelSet::create5point1()},
         {makeStemFormat (7, 6), juce::AudioChannelSet::create6point0()},
         {makeStemFormat (8, 7), juce::AudioChannelSet::create6point1()},
         {makeStemFormat (9, 7), juce::AudioChannelSet::create7point0SDDS()},
         {makeStemFormat (10, 8), juce::AudioChannelSet::create7point1SDDS()},
         {makeStemFormat (11, 7), juce::AudioChannelSet::create7point0()},
-        {Stem::surround71, juce::AudioChannelSet::create7point1()},
+        {stem::surround71, juce::AudioChannelSet::create7point1()},
         {makeStemFormat (14, 9), juce::AudioChannelSet::create7point0point2()},
-        {Stem::surround712, juce::AudioChannelSet::create7point1point2()},
+        {stem::surround712, juce::AudioChannelSet::create7point1point2()},
         {makeStemFormat (15, 4), juce::AudioChannelSet::ambisonic (1)},
         {makeStemFormat (16, 9), juce::AudioChannelSet::ambisonic (2)},
         {makeStemFormat (17, 16), juce::AudioChannelSet::ambisonic (3)},
@@ -41,7 +41,7 @@ const std::vector<StemFormatEntry>& stemFormatTable()
         {makeStemFormat (22, 9), S::surround504()},
         {makeStemFormat (23, 10), juce::AudioChannelSet::create5point1point4()},
         {makeStemFormat (25, 11), juce::AudioChannelSet::create7point0point4()},
-        {Stem::surround714, juce::AudioChannelSet::create7point1point4()},
+        {stem::surround714, juce::AudioChannelSet::create7point1point4()},
         {makeStemFormat (27, 13), S::surround706()},
         {makeStemFormat (28, 14), juce::AudioChannelSet::create7point1point6()},
         {makeStemFormat (29, 13), S::surround904()},
@@ -81,7 +81,7 @@ juce::AudioChannelSet channelSetForStemFormat (StemFormat format)
 std::optional<StemFormat> stemFormatForChannelSet (const juce::AudioChannelSet& set)
 {
     if (set.isDisabled())
-        return Stem::none;
+        return stem::none;
 
     for (const auto& entry : stemFormatTable())
         if (entry.set == set)

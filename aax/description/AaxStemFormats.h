@@ -18,7 +18,7 @@ constexpr StemFormat makeStemFormat (std::int32_t index, std::int32_t numChannel
     return (index << 16) | numChannels;
 }
 
-namespace Stem
+namespace stem
 {
 inline constexpr StemFormat none = static_cast<StemFormat> (0xFFFF0000u); // no format index, no channels
 inline constexpr StemFormat stereo = makeStemFormat (1, 2);
@@ -26,7 +26,7 @@ inline constexpr StemFormat surround51 = makeStemFormat (6, 6);
 inline constexpr StemFormat surround71 = makeStemFormat (12, 8);
 inline constexpr StemFormat surround712 = makeStemFormat (13, 10);
 inline constexpr StemFormat surround714 = makeStemFormat (26, 12);
-} // namespace Stem
+} // namespace stem
 
 // The 34 stem formats the description offers, in the order it tries them.
 const std::vector<StemFormat>& describedStemFormats();

@@ -30,18 +30,18 @@ std::string propertyName (TypeId id)
 {
     switch (id)
     {
-        case PropertyId::manufacturerId: return "manufacturer id";
-        case PropertyId::productId: return "product id";
-        case PropertyId::nativePluginId: return "native plug-in id";
-        case PropertyId::audioSuitePluginId: return "AudioSuite plug-in id";
-        case PropertyId::inputStemFormat: return "input stem format";
-        case PropertyId::outputStemFormat: return "output stem format";
-        case PropertyId::canBypass: return "can bypass";
-        case PropertyId::usesHostGui: return "uses the host's GUI";
-        case PropertyId::multiMonoSupport: return "multi-mono support";
-        case PropertyId::observesTransportState: return "observes transport state";
-        case PropertyId::meterType: return "meter type";
-        case PropertyId::meterOrientation: return "meter orientation";
+        case property_id::manufacturerId: return "manufacturer id";
+        case property_id::productId: return "product id";
+        case property_id::nativePluginId: return "native plug-in id";
+        case property_id::audioSuitePluginId: return "AudioSuite plug-in id";
+        case property_id::inputStemFormat: return "input stem format";
+        case property_id::outputStemFormat: return "output stem format";
+        case property_id::canBypass: return "can bypass";
+        case property_id::usesHostGui: return "uses the host's GUI";
+        case property_id::multiMonoSupport: return "multi-mono support";
+        case property_id::observesTransportState: return "observes transport state";
+        case property_id::meterType: return "meter type";
+        case property_id::meterOrientation: return "meter orientation";
         default: return "property";
     }
 }
@@ -50,12 +50,12 @@ std::string propertyValueText (TypeId id, PropertyValue value)
 {
     switch (id)
     {
-        case PropertyId::manufacturerId:
-        case PropertyId::productId:
-        case PropertyId::nativePluginId:
-        case PropertyId::audioSuitePluginId: return fourCharText ((TypeId) value);
-        case PropertyId::inputStemFormat:
-        case PropertyId::outputStemFormat: return hexText ((std::uint32_t) value, 8);
+        case property_id::manufacturerId:
+        case property_id::productId:
+        case property_id::nativePluginId:
+        case property_id::audioSuitePluginId: return fourCharText ((TypeId) value);
+        case property_id::inputStemFormat:
+        case property_id::outputStemFormat: return hexText ((std::uint32_t) value, 8);
         default: return std::to_string (value);
     }
 }

@@ -49,7 +49,7 @@ inline constexpr InterfaceId stemFormatFeatureId{
     0x729DD3E6, 0xD3DC, 0x484C, {0x91, 0x69, 0xF0, 0x64, 0xA0, 0x12, 0x60, 0x1D}};
 
 // Fields of the render context that every component declares.
-namespace ContextField
+namespace context_field
 {
 inline constexpr FieldIndex inputChannels = 0;
 inline constexpr FieldIndex outputChannels = 1;
@@ -61,10 +61,10 @@ inline constexpr FieldIndex pluginInstance = 6;
 inline constexpr FieldIndex preparedFlag = 7;
 inline constexpr FieldIndex meterTaps = 8;
 inline constexpr FieldIndex sideChainInput = 9;
-} // namespace ContextField
+} // namespace context_field
 
 // Properties of a component's property map.
-namespace PropertyId
+namespace property_id
 {
 inline constexpr TypeId manufacturerId = 11;
 inline constexpr TypeId productId = 12;
@@ -78,7 +78,7 @@ inline constexpr TypeId multiMonoSupport = 304;
 inline constexpr TypeId observesTransportState = 309;
 inline constexpr TypeId meterType = 401;
 inline constexpr TypeId meterOrientation = 402;
-} // namespace PropertyId
+} // namespace property_id
 
 // Meter orientation value used for every described meter.
 inline constexpr PropertyValue meterOrientationTopRight = 1;

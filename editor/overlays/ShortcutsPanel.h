@@ -1,6 +1,6 @@
 #pragma once
 
-#include "theme/CachedPicture.h"
+#include "caching/CachedPicture.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

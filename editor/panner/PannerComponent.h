@@ -2,7 +2,7 @@
 
 #include "PannerFrameLook.h"
 #include "PannerTypes.h"
-#include "theme/CachedPicture.h"
+#include "caching/CachedPicture.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

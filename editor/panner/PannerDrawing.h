@@ -1,6 +1,6 @@
 #pragma once
 
-#include "theme/ScopedClip.h"
+#include "caching/ScopedClip.h"
 
 #include <juce_graphics/juce_graphics.h>
 

@@ -20,7 +20,7 @@ constexpr float legendRowPitch = 18.0f;
 constexpr float legendBottomMargin = 8.0f;
 
 // The legend lists the source groups in their order.
-constexpr auto& legendOrder = SourceGroupNames::inSourceOrder;
+constexpr auto& legendOrder = source_group_names::inSourceOrder;
 constexpr int legendRowCount = (int) std::size (legendOrder);
 
 constexpr std::uint32_t neutralColour = themePalette.secondaryText;

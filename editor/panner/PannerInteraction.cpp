@@ -206,7 +206,7 @@ void PannerComponent::mouseUp (const juce::MouseEvent& e)
 void PannerComponent::mouseDoubleClick (const juce::MouseEvent& e)
 {
     const auto speaker = speakerAt (e.position);
-    if (speaker >= 0 && onSourceDoubleClicked && !suppressCallbacks)
+    if (speaker >= 0 && onSourceDoubleClicked)
         onSourceDoubleClicked (groupNameOf (speaker));
 }
 

@@ -1,5 +1,5 @@
 #include "PannerComponent.h"
-#include "theme/RepaintOnChange.h"
+#include "caching/RepaintOnChange.h"
 #include "theme/SpeakerColours.h"
 
 #include "SourceGroups.h"
@@ -58,7 +58,7 @@ void PannerComponent::buildDefaultLayout()
     };
 
     // The centre is a group of one speaker, named as its group.
-    namespace group = SourceGroupNames;
+    namespace group = source_group_names;
     addPair (group::frontPair, "L", "R", 30.0, -20.0, speaker_colours::front);
     addSpeaker (group::centre, 0.0, -20.0, speaker_colours::centre);
     addSpeaker ("LFE", 0.0, -20.0, speaker_colours::lfe);

@@ -10,7 +10,7 @@
 
 namespace
 {
-namespace id = ParameterIds;
+namespace id = parameter_ids;
 
 using PresetValues = std::array<PresetValue, factoryPresetSize>;
 

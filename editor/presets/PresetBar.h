@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PluginProcessor.h"
 #include "PresetList.h"
 #include "SavePresetDialog.h"
+#include "SimpleGainAudioProcessor.h"
 #include "controls/ChangeGestures.h"
 #include "controls/CustomButtons.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VantorLookAndFeel.h"
+#include "LookAndFeel.h"
 
 // The look-and-feel the editor installs: the theme, with popup menus opened
 // inside a parent component and painted as frosted glass over a blurred

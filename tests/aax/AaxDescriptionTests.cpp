@@ -271,9 +271,9 @@ TEST (AaxDescription, DescribesMidiNodesAndMetersOfProcessorsThatHaveThem)
     EXPECT_EQ (effect.meters[0].name, "Output Level");
     const auto* meterProperties = dynamic_cast<const RecordingPropertyMap*> (effect.meters[0].properties);
     ASSERT_NE (meterProperties, nullptr);
-    EXPECT_EQ (
-        meterProperties->properties,
-        (std::vector<std::pair<TypeId, PropertyValue>>{{PropertyId::meterType, 1}, {PropertyId::meterOrientation, 1}}));
+    EXPECT_EQ (meterProperties->properties,
+               (std::vector<std::pair<TypeId, PropertyValue>>{{property_id::meterType, 1},
+                                                              {property_id::meterOrientation, 1}}));
 
     ASSERT_EQ (effect.components.size(), 8u);
     const auto& fields = effect.components[0]->fields;

@@ -3,7 +3,7 @@
 #include "AaxDescriptionText.h"
 #include "AaxPluginIds.h"
 #include "AaxStemFormats.h"
-#include "PluginProcessor.h"
+#include "SimpleGainAudioProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -48,11 +48,11 @@ TEST (AaxStemFormats, NamedFormatsAndSetsWithoutAFormat)
     EXPECT_EQ (stemFormatForChannelSet (S::create7point1()), 0x000C0008);
     EXPECT_EQ (stemFormatForChannelSet (S::create7point1point2()), 0x000D000A);
     EXPECT_EQ (stemFormatForChannelSet (S::create7point1point4()), 0x001A000C);
-    EXPECT_EQ (stemFormatForChannelSet (S::disabled()), Stem::none);
+    EXPECT_EQ (stemFormatForChannelSet (S::disabled()), stem::none);
 
     EXPECT_FALSE (stemFormatForChannelSet (fivePointOneSide()).has_value());
     EXPECT_FALSE (stemFormatForChannelSet (S::discreteChannels (5)).has_value());
-    EXPECT_TRUE (channelSetForStemFormat (Stem::none).isDisabled());
+    EXPECT_TRUE (channelSetForStemFormat (stem::none).isDisabled());
     EXPECT_TRUE (channelSetForStemFormat (makeStemFormat (99, 3)).isDisabled());
 }
 
@@ -69,7 +69,7 @@ TEST (AaxPluginIds, CharactersAdvanceByChannelSetPositions)
         {S::create7point1point4(), S::create7point1point4(), fourCharCode ("jcyy"), fourCharCode ("jyyy")},
         {S::disabled(), S::mono(), fourCharCode ("jcab"), fourCharCode ("jyab")},
         {S::create7point0(), S::create7point0SDDS(), fourCharCode ("jckm"), fourCharCode ("jykm")},
-        {S::ambisonic (7), ChannelSets::surround906(), fourCharCode ("jcID"), fourCharCode ("jyID")},
+        {S::ambisonic (7), channel_sets::surround906(), fourCharCode ("jcID"), fourCharCode ("jyID")},
         // A set outside the list leaves its character alone.
         {fivePointOneSide(), S::create7point1point4(), fourCharCode ("jcay"), fourCharCode ("jyay")},
         {S::stereo(), S::discreteChannels (3), fourCharCode ("jcca"), fourCharCode ("jyca")},

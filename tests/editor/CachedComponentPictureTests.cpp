@@ -3,8 +3,8 @@
 // painted again only when they change.
 
 #include "RenderTestSupport.h"
-#include "theme/CachedComponentPicture.h"
-#include "theme/VantorLookAndFeel.h"
+#include "caching/CachedComponentPicture.h"
+#include "theme/LookAndFeel.h"
 
 #include <gtest/gtest.h>
 

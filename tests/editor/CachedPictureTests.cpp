@@ -1,5 +1,5 @@
 #include "RenderTestSupport.h"
-#include "theme/CachedPicture.h"
+#include "caching/CachedPicture.h"
 #include "theme/Theme.h"
 
 #include <gtest/gtest.h>

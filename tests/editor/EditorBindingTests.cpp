@@ -11,7 +11,7 @@
 
 namespace
 {
-namespace id = ParameterIds;
+namespace id = parameter_ids;
 
 const juce::String minus = juce::String::charToString (0x2212);
 const juce::String degree = juce::String::charToString (0x00b0);

@@ -8,7 +8,7 @@
 
 namespace
 {
-namespace id = ParameterIds;
+namespace id = parameter_ids;
 
 // The children the editor did not create itself: popup menu windows.
 int foreignChildren (EditorInspector& view)

@@ -1,7 +1,7 @@
+#include "OutputLayoutName.h"
+#include "OutputLayoutWatch.h"
 #include "RenderTestSupport.h"
 #include "theme/EditorPainting.h"
-#include "theme/OutputLayoutName.h"
-#include "theme/OutputLayoutWatch.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "MouseEventSupport.h"
 #include "ProcessorTestHelpers.h"
 #include "RenderTestSupport.h"
+#include "SavedStateTestSupport.h"
 
 #include <cmath>
 #include <cstring>
@@ -19,7 +20,7 @@
 
 namespace
 {
-namespace id = ParameterIds;
+namespace id = parameter_ids;
 
 constexpr float position164 = 164.0f / 180.0f;
 
@@ -30,13 +31,6 @@ juce::StringArray itemsOf (juce::ComboBox& box)
     for (int i = 0; i < box.getNumItems(); ++i)
         items.add (juce::String (box.getItemId (i)) + ":" + box.getItemText (i));
     return items;
-}
-
-juce::MemoryBlock stateOf (SimpleGainAudioProcessor& processor)
-{
-    juce::MemoryBlock state;
-    processor.getStateInformation (state);
-    return state;
 }
 
 // Every file below a folder, recursively, by path relative to it.
@@ -87,7 +81,7 @@ struct EditorPresets : EditorFixture
             auto* p = other.parameters.getParameter (parameterId);
             p->setValueNotifyingHost (p->convertTo0to1 (value));
         }
-        writeFile (name + ".xml", stateOf (other));
+        writeFile (name + ".xml", state_test::savedBlock (other));
     }
 
     void writeFile (const juce::String& fileName, const juce::MemoryBlock& contents)
@@ -189,7 +183,7 @@ TEST_F (EditorPresets, AFactoryPresetIsOneGesturePerParameter)
     HostNotifications host (processor);
     choose ("7.1.4 Speakers");
 
-    for (const auto* parameterId : ParameterIds::all)
+    for (const auto* parameterId : parameter_ids::all)
     {
         const auto expected = juce::String (parameterId) == id::outGain ? 0 : 1;
         EXPECT_EQ (host.begins[parameterId], expected) << parameterId;
@@ -203,13 +197,13 @@ TEST_F (EditorPresets, AFactoryPresetIsOneGesturePerParameter)
 TEST_F (EditorPresets, SavedAndLoadedPresetsRestoreAllTwentyParameters)
 {
     openEditor();
-    ProcessorTest::Values saved{};
-    for (int i = 0; i < ParameterIds::count; ++i)
+    processor_test::Values saved{};
+    for (int i = 0; i < parameter_ids::count; ++i)
     {
-        auto* p = processor.parameters.getParameter (ParameterIds::all[i]);
+        auto* p = processor.parameters.getParameter (parameter_ids::all[i]);
         p->setValueNotifyingHost (juce::jmap ((float) (i + 3) / 25.0f, 0.1f, 0.9f));
     }
-    saved = ProcessorTest::allParameterValues (processor);
+    saved = processor_test::allParameterValues (processor);
 
     view().savePresetNamed ("Warm Bed");
     EXPECT_TRUE (presetsFolder().getChildFile ("Warm Bed.xml").existsAsFile());
@@ -219,7 +213,7 @@ TEST_F (EditorPresets, SavedAndLoadedPresetsRestoreAllTwentyParameters)
     setParameter (id::outGain, 3.0f);
     choose ("Warm Bed");
 
-    EXPECT_EQ (ProcessorTest::allParameterValues (processor), saved);
+    EXPECT_EQ (processor_test::allParameterValues (processor), saved);
     EXPECT_EQ (view().presetBox().getSelectedId(), 1);
     EXPECT_NEAR (view().outputSlider().getValue(), saved[19], 0.05);
 }
@@ -236,11 +230,11 @@ TEST_F (EditorPresets, APresetSavedAfterValuesThatAreNotFiniteLoadsTheValuesInUs
     for (const auto& [name, value] : cases)
     {
         SCOPED_TRACE (name);
-        ProcessorTest::setEveryParameterAwayFromItsDefault (processor);
-        ProcessorTest::Values inUse{};
-        for (int i = 0; i < ParameterIds::count; ++i)
+        processor_test::setEveryParameterAwayFromItsDefault (processor);
+        processor_test::Values inUse{};
+        for (int i = 0; i < parameter_ids::count; ++i)
         {
-            auto* parameter = processor.parameters.getParameter (ParameterIds::all[i]);
+            auto* parameter = processor.parameters.getParameter (parameter_ids::all[i]);
             const auto held = parameter->getValue();
             parameter->setValueNotifyingHost (value);
             inUse[(size_t) i] = parameter->convertFrom0to1 (std::isnan (value) ? held : value > 0.0f ? 1.0f : 0.0f);
@@ -251,7 +245,7 @@ TEST_F (EditorPresets, APresetSavedAfterValuesThatAreNotFiniteLoadsTheValuesInUs
         TarnelAudioProcessorEditor loadingEditor (loading);
         EditorInspector loadingView (loadingEditor);
         chooseIn (loadingView, name);
-        EXPECT_EQ (ProcessorTest::allParameterValues (loading), inUse);
+        EXPECT_EQ (processor_test::allParameterValues (loading), inUse);
         EXPECT_EQ (loadingView.presetBox().getText(), name);
     }
 }
@@ -289,7 +283,7 @@ TEST_F (EditorPresets, LoadingAUserPresetGivesEachParameterItChangesAGestureOfIt
 
     // A host restoring its project gets the changes, and no gestures.
     SimpleGainAudioProcessor fresh;
-    const auto project = stateOf (fresh);
+    const auto project = state_test::savedBlock (fresh);
     host.clear();
     processor.setStateInformation (project.getData(), (int) project.getSize());
     EXPECT_EQ (host.changes.size(), 4u);
@@ -320,7 +314,7 @@ TEST_F (EditorPresets, AUserPresetValueThatTheParameterCannotTakeIsNoChange)
     EXPECT_FLOAT_EQ (parameter (id::outGain), 6.0f);
     EXPECT_FLOAT_EQ (parameter (id::lfeMode), 1.0f);
     // What else the preset carries is installed with it, as a host's restore does.
-    const auto state = stateOf (processor);
+    const auto state = state_test::savedBlock (processor);
     const auto saved = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
     ASSERT_NE (saved, nullptr);
     ASSERT_NE (saved->getChildByName ("NOTE"), nullptr);
@@ -330,9 +324,9 @@ TEST_F (EditorPresets, AUserPresetValueThatTheParameterCannotTakeIsNoChange)
 TEST_F (EditorPresets, APresetValueThatIsNoNumberGivesTheDefaultAndTheRestLoads)
 {
     SimpleGainAudioProcessor other;
-    ProcessorTest::setParameter (other, id::spread, 20.0f);
-    ProcessorTest::setParameter (other, id::outGain, -3.0f);
-    const auto state = stateOf (other);
+    processor_test::setParameter (other, id::spread, 20.0f);
+    processor_test::setParameter (other, id::outGain, -3.0f);
+    const auto state = state_test::savedBlock (other);
     const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
     ASSERT_NE (xml, nullptr);
     xml->getChildByAttribute ("id", id::weightC)->setAttribute ("value", "nan");
@@ -444,7 +438,7 @@ TEST_F (EditorPresets, ASaveThatCannotBeWrittenSaysSoAndLeavesEverythingAsItWas)
 
 TEST_F (EditorPresets, ABadPresetFileChangesNothingAndSelectsNothing)
 {
-    const auto valid = stateOf (processor);
+    const auto valid = state_test::savedBlock (processor);
     const std::pair<const char*, juce::MemoryBlock> files[] = {
         {"empty", {}},
         {"garbage", juce::MemoryBlock ("not a preset at all", 19)},
@@ -481,13 +475,13 @@ TEST_F (EditorPresets, ABadPresetFileChangesNothingAndSelectsNothing)
 
     setParameter (id::outGain, -4.0f);
     openEditor();
-    const auto before = ProcessorTest::allParameterValues (processor);
+    const auto before = processor_test::allParameterValues (processor);
 
     for (const auto& file : files)
     {
         view().notice().setVisible (false);
         choose (file.first);
-        EXPECT_EQ (ProcessorTest::allParameterValues (processor), before) << file.first;
+        EXPECT_EQ (processor_test::allParameterValues (processor), before) << file.first;
         EXPECT_EQ (view().presetBox().getSelectedId(), 0) << file.first;
         EXPECT_TRUE (view().notice().isVisible()) << file.first;
         EXPECT_EQ (view().notice().getText(), "The preset \"" + juce::String (file.first) + "\" could not be loaded");

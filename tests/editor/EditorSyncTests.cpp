@@ -4,11 +4,12 @@
 
 #include "EditorTestSupport.h"
 #include "MouseEventSupport.h"
+#include "PannerTestSupport.h"
 #include "ProcessorTestHelpers.h"
 
 namespace
 {
-namespace id = ParameterIds;
+namespace id = parameter_ids;
 
 const Speaker& speaker (PannerComponent& panner, const char* name)
 {
@@ -19,16 +20,6 @@ juce::Point<float> centreOf (PannerComponent& panner, const char* name)
 {
     const auto placement = panner.speakerPosition (panner.findSpeakerIndex (name));
     return {placement.x, placement.y};
-}
-
-// A point on the panner at an azimuth (positive: left of the front) and at a
-// radius that reads levelDb.
-juce::Point<float> pointAt (PannerComponent& panner, double azimuthDegrees, double levelDb)
-{
-    const auto centre = panner.pannerCentre();
-    const auto distance = PannerComponent::levelToRadius (levelDb) * panner::radius;
-    const auto theta = azimuthDegrees * juce::MathConstants<double>::pi / 180.0;
-    return {centre.x - (float) (std::sin (theta) * distance), centre.y - (float) (std::cos (theta) * distance)};
 }
 } // namespace
 
@@ -86,12 +77,12 @@ TEST_F (EditorSync, PannerEditsWriteTheirParameters)
     EXPECT_FLOAT_EQ (parameter (id::weightC), 0.0f);
 
     // The centre has no angle, and names the editor does not know write nothing.
-    const auto before = ProcessorTest::allParameterValues (processor);
+    const auto before = processor_test::allParameterValues (processor);
     panner.onPairAngleChanged ("C", 0.1f);
     panner.onPairAngleChanged ("Top", 0.1f);
     panner.onSourceLevelChanged ("LFE", 0.2f);
     panner.onSourceLevelChanged ("", 0.2f);
-    EXPECT_EQ (ProcessorTest::allParameterValues (processor), before);
+    EXPECT_EQ (processor_test::allParameterValues (processor), before);
 }
 
 TEST_F (EditorSync, TheFirstTickResynchronises)
@@ -216,13 +207,13 @@ TEST_F (EditorSync, AfterADragThePannerShowsWhereTheParametersEndedUp)
     // Dragging L to 10 degrees asks for a base angle below 0, which the
     // parameter cannot hold: it stays at 0, so the effective angle is 60.
     panner.mouseDown (mouseEventOn (panner, centreOf (panner, "L")));
-    panner.mouseDrag (mouseEventOn (panner, pointAt (panner, 30.0, -20.0)));
-    panner.mouseDrag (mouseEventOn (panner, pointAt (panner, 10.0, -20.0)));
+    panner.mouseDrag (mouseEventOn (panner, pointAt (panner, 30.0, distanceForLevel (-20.0))));
+    panner.mouseDrag (mouseEventOn (panner, pointAt (panner, 10.0, distanceForLevel (-20.0))));
     view().tick();
     EXPECT_NEAR (speaker (panner, "L").azimuth, 10.0, 1e-3);
     EXPECT_FLOAT_EQ (parameter (id::correlLR), 0.0f);
 
-    panner.mouseUp (mouseEventOn (panner, pointAt (panner, 10.0, -20.0)));
+    panner.mouseUp (mouseEventOn (panner, pointAt (panner, 10.0, distanceForLevel (-20.0))));
     view().tick();
     EXPECT_NEAR (speaker (panner, "L").azimuth, 60.0, 1e-3);
 }
@@ -265,13 +256,13 @@ TEST_F (EditorSync, ScopeSamplesAreReadOnlyWhileTheGoniometerIsOn)
 
     view().goniometerToggle().triggerClick();
     runMessageLoop();
-    ProcessorTest::processTone (processor, 12, 512, 0);
+    processor_test::processTone (processor, 12, 512, 0);
     view().tick();
     EXPECT_GT (processor.readScopeSamples (left.data(), right.data()), 0);
 
     view().goniometerToggle().triggerClick();
     runMessageLoop();
-    ProcessorTest::processTone (processor, 12, 512, 512);
+    processor_test::processTone (processor, 12, 512, 512);
     const auto dotsBefore = view().panner().getSourceDotWriteIndex();
     view().tick();
     EXPECT_EQ (processor.readScopeSamples (left.data(), right.data()), 0);
@@ -297,7 +288,7 @@ TEST_F (EditorSync, AfterANaNFromTheHostTheEditorShowsTheValuesHeld)
     // A processor that never saw the NaN, with the same values, shows what
     // the editor should; the editor is open while the NaN comes, or opens after.
     SimpleGainAudioProcessor reference;
-    ProcessorTest::setEveryParameterAwayFromItsDefault (reference);
+    processor_test::setEveryParameterAwayFromItsDefault (reference);
     TarnelAudioProcessorEditor referenceEditor (reference);
     EditorInspector referenceView (referenceEditor);
     referenceView.tick();
@@ -306,7 +297,7 @@ TEST_F (EditorSync, AfterANaNFromTheHostTheEditorShowsTheValuesHeld)
     {
         SCOPED_TRACE (openBeforeTheNaN ? "open before the NaN" : "opened after the NaN");
         closeEditor();
-        ProcessorTest::setEveryParameterAwayFromItsDefault (processor);
+        processor_test::setEveryParameterAwayFromItsDefault (processor);
         if (openBeforeTheNaN)
         {
             openEditor();

@@ -4,14 +4,14 @@
 
 #include "EditorTestSupport.h"
 #include "RenderTestSupport.h"
-#include "theme/CachedComponentPicture.h"
+#include "caching/CachedComponentPicture.h"
 #include "theme/SpeakerColours.h"
 
 #include <cstdlib>
 
 namespace
 {
-namespace id = ParameterIds;
+namespace id = parameter_ids;
 
 bool isUniformDesignScale (const juce::AffineTransform& transform)
 {

@@ -8,8 +8,8 @@
 #include <map>
 #include <set>
 
-using namespace ProcessorTest;
-namespace id = ParameterIds;
+using namespace processor_test;
+namespace id = parameter_ids;
 
 namespace
 {

@@ -1,5 +1,5 @@
 #include "RenderTestSupport.h"
-#include "theme/VantorLookAndFeel.h"
+#include "theme/LookAndFeel.h"
 
 #include <gtest/gtest.h>
 

@@ -219,7 +219,10 @@ TEST_F (PannerRepaints, MetersAndDotsRepaintWhereTheyChange)
     // Every speaker on the outer circle, where the halos reach furthest.
     for (int index = 0; index < (int) panner.getSpeakers().size(); ++index)
         panner.updateSourceLevel (panner.groupNameOf (index), 1.0f);
-    settle();
+    // On a busy machine the window's own paints (its first exposure, the
+    // model's change) can come late: one that came after a change below would
+    // show it whole, and the ticks would have nothing left to repaint.
+    expectNoPaintAtRest ("before the first change");
 
     for (const auto& [name, change] : changes)
     {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace ProcessorTest;
+using namespace processor_test;
 
 TEST (SourceGroups, NameTheirParametersInSourceOrder)
 {
@@ -64,12 +64,12 @@ TEST (SourceGroups, AreThePannersGroupsInTheProcessorsPairOrder)
     juce::StringArray legend;
     for (const auto& row : panner.getLegendRows())
         legend.add (row.name);
-    EXPECT_EQ (legend, juce::StringArray (SourceGroupNames::inSourceOrder.data(), numSources));
+    EXPECT_EQ (legend, juce::StringArray (source_group_names::inSourceOrder.data(), numSources));
 
     // The panner's pair i is the processor's pair i; the centre is one speaker.
     for (int source = 0; source < numSources; ++source)
     {
-        const auto* name = SourceGroupNames::inSourceOrder[(size_t) source];
+        const auto* name = source_group_names::inSourceOrder[(size_t) source];
         EXPECT_EQ (panner.findPairIndex (name), sourcePairIndex[(size_t) source]) << name;
         EXPECT_EQ (panner.speakersOfGroup (name).size(), sourcePairIndex[(size_t) source] >= 0 ? 2u : 1u) << name;
     }

@@ -1,4 +1,4 @@
-#include "theme/VantorLookAndFeel.h"
+#include "theme/LookAndFeel.h"
 
 #include "JuceCompat.h"
 #include "MulishTypeface.h"

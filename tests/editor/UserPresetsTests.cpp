@@ -1,4 +1,5 @@
 #include "ProcessorTestHelpers.h"
+#include "SavedStateTestSupport.h"
 #include "TemporaryFolder.h"
 #include "TemporaryHome.h"
 #include "presets/UserPresets.h"
@@ -12,7 +13,7 @@
 #include <unistd.h>
 #endif
 
-using namespace ProcessorTest;
+using namespace processor_test;
 
 namespace
 {
@@ -49,13 +50,6 @@ juce::MemoryBlock bytes (size_t size, char fill = 'p')
 {
     juce::MemoryBlock block (size);
     block.fillWith ((juce::uint8) fill);
-    return block;
-}
-
-juce::MemoryBlock stateOf (SimpleGainAudioProcessor& processor)
-{
-    juce::MemoryBlock block;
-    processor.getStateInformation (block);
     return block;
 }
 
@@ -290,22 +284,22 @@ TEST_F (UserPresetsTest, SavedStateLoadsBackIntoAnotherProcessor)
 {
     SimpleGainAudioProcessor source;
     setEveryParameterAwayFromItsDefault (source);
-    ASSERT_TRUE (saveAs (folder, "Warm Bed", stateOf (source)));
+    ASSERT_TRUE (saveAs (folder, "Warm Bed", state_test::savedBlock (source)));
 
     const auto files = listUserPresetFiles (folder);
     ASSERT_EQ (files, std::vector<juce::File>{folder.getChildFile ("Warm Bed.xml")});
     const auto block = readUserPreset (files.front());
     ASSERT_TRUE (block.has_value());
-    EXPECT_EQ (*block, stateOf (source));
+    EXPECT_EQ (*block, state_test::savedBlock (source));
 
     SimpleGainAudioProcessor target;
     const auto defaults = allParameterValues (target);
     EXPECT_TRUE (target.restoreState (block->getData(), (int) block->getSize()));
     const auto restored = allParameterValues (target);
     const auto expected = allParameterValues (source);
-    for (int i = 0; i < ParameterIds::count; ++i)
+    for (int i = 0; i < parameter_ids::count; ++i)
     {
-        EXPECT_FLOAT_EQ (restored[(size_t) i], expected[(size_t) i]) << ParameterIds::all[i];
-        EXPECT_NE (restored[(size_t) i], defaults[(size_t) i]) << ParameterIds::all[i];
+        EXPECT_FLOAT_EQ (restored[(size_t) i], expected[(size_t) i]) << parameter_ids::all[i];
+        EXPECT_NE (restored[(size_t) i], defaults[(size_t) i]) << parameter_ids::all[i];
     }
 }

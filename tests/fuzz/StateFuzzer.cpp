@@ -4,7 +4,7 @@
 // into a block that the plug-in takes again with the same values, and a block
 // of audio must come out finite.
 #include "ParameterIds.h"
-#include "PluginProcessor.h"
+#include "SimpleGainAudioProcessor.h"
 
 #include <array>
 #include <cmath>
@@ -13,15 +13,15 @@
 
 namespace
 {
-using Values = std::array<float, ParameterIds::count>;
+using Values = std::array<float, parameter_ids::count>;
 
 Values valuesOf (const SimpleGainAudioProcessor& processor)
 {
     Values values{};
-    for (int i = 0; i < ParameterIds::count; ++i)
+    for (int i = 0; i < parameter_ids::count; ++i)
     {
-        const auto* parameter = processor.parameters.getParameter (ParameterIds::all[i]);
-        const auto value = processor.parameters.getRawParameterValue (ParameterIds::all[i])->load();
+        const auto* parameter = processor.parameters.getParameter (parameter_ids::all[i]);
+        const auto value = processor.parameters.getRawParameterValue (parameter_ids::all[i])->load();
         const auto& range = parameter->getNormalisableRange();
         if (!std::isfinite (value) || value < range.start || value > range.end)
             std::abort();

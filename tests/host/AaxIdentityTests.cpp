@@ -64,8 +64,8 @@ std::string versionText (std::uint32_t packageVersion)
 
 TEST (AaxIdentity, AnnouncesTheNameMakerVersionAndCodesOfTheBuiltVst3)
 {
-    const auto vst3 = HostedPlugin::describe();
-    const auto plugin = HostedPlugin::create();
+    const auto vst3 = hosted_plugin::describe();
+    const auto plugin = hosted_plugin::create();
     ASSERT_NE (plugin, nullptr);
     const auto [vst3Manufacturer, vst3Product] = hostedCodes (*plugin);
 
@@ -85,9 +85,9 @@ TEST (AaxIdentity, AnnouncesTheNameMakerVersionAndCodesOfTheBuiltVst3)
     ASSERT_FALSE (effect.components.empty());
     for (const auto* component : effect.components)
     {
-        EXPECT_EQ (fourCharText ((TypeId) propertyOf (*component, PropertyId::manufacturerId)),
+        EXPECT_EQ (fourCharText ((TypeId) propertyOf (*component, property_id::manufacturerId)),
                    fourCharText (vst3Manufacturer));
-        EXPECT_EQ (fourCharText ((TypeId) propertyOf (*component, PropertyId::productId)), fourCharText (vst3Product));
+        EXPECT_EQ (fourCharText ((TypeId) propertyOf (*component, property_id::productId)), fourCharText (vst3Product));
     }
 }
 
@@ -101,13 +101,13 @@ TEST (AaxIdentity, EachComponentCarriesThePluginIdsTheProcessorGivesTheFramework
     SimpleGainAudioProcessor processor;
     for (const auto* component : components)
     {
-        const auto input = channelSetForStemFormat (propertyOf (*component, PropertyId::inputStemFormat));
-        const auto output = channelSetForStemFormat (propertyOf (*component, PropertyId::outputStemFormat));
+        const auto input = channelSetForStemFormat (propertyOf (*component, property_id::inputStemFormat));
+        const auto output = channelSetForStemFormat (propertyOf (*component, property_id::outputStemFormat));
         SCOPED_TRACE (input.getDescription() + " to " + output.getDescription());
 
         EXPECT_EQ (fourCharText ((TypeId) juce_compat::aaxPluginId (processor, input, output, false)),
-                   fourCharText ((TypeId) propertyOf (*component, PropertyId::nativePluginId)));
+                   fourCharText ((TypeId) propertyOf (*component, property_id::nativePluginId)));
         EXPECT_EQ (fourCharText ((TypeId) juce_compat::aaxPluginId (processor, input, output, true)),
-                   fourCharText ((TypeId) propertyOf (*component, PropertyId::audioSuitePluginId)));
+                   fourCharText ((TypeId) propertyOf (*component, property_id::audioSuitePluginId)));
     }
 }

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace id = ParameterIds;
+namespace id = parameter_ids;
 
 namespace
 {

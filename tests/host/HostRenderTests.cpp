@@ -1,3 +1,4 @@
+#include "BusesLayoutOf.h"
 #include "HostedPlugin.h"
 #include "HostedRender.h"
 #include "ParameterIds.h"
@@ -9,24 +10,23 @@
 #include <map>
 #include <vector>
 
-using HostedPlugin::layoutOf;
 using Set = juce::AudioChannelSet;
-namespace id = ParameterIds;
+namespace id = parameter_ids;
 
 namespace
 {
-using HostedRender::blockSize;
-using HostedRender::everySlotAudible;
-using HostedRender::normalised;
-using HostedRender::prepareHosted;
-using HostedRender::sampleRate;
-using HostedRender::Settings;
+using hosted_render::blockSize;
+using hosted_render::everySlotAudible;
+using hosted_render::normalised;
+using hosted_render::prepareHosted;
+using hosted_render::sampleRate;
+using hosted_render::Settings;
 
 juce::AudioBuffer<float> renderBlock (juce::AudioProcessor& plugin, int numChannels, int blockIndex)
 {
     juce::AudioBuffer<float> buffer (numChannels, blockSize);
     buffer.clear();
-    ProcessorTest::fillStereoTone (buffer, blockIndex * blockSize);
+    processor_test::fillStereoTone (buffer, blockIndex * blockSize);
     juce::MidiBuffer midi;
     plugin.processBlock (buffer, midi);
     return buffer;
@@ -39,7 +39,7 @@ class ReferenceEngine
 {
 public:
     ReferenceEngine (OutputLayoutKind layout, const Settings& settings) :
-        record (ProcessorTest::expectedEngineRecord (HostedRender::realValues (settings), layout))
+        record (processor_test::expectedEngineRecord (hosted_render::realValues (settings), layout))
     {
         engine.prepare (sampleRate);
         engine.setParameters (record, true);
@@ -48,7 +48,7 @@ public:
     std::vector<std::vector<float>> render (int blockIndex)
     {
         juce::AudioBuffer<float> input (2, blockSize);
-        ProcessorTest::fillStereoTone (input, blockIndex * blockSize);
+        processor_test::fillStereoTone (input, blockIndex * blockSize);
         std::vector<std::vector<float>> outputs (numOutputSlots, std::vector<float> (blockSize));
         std::array<float*, numOutputSlots> pointers{};
         for (size_t slot = 0; slot < pointers.size(); ++slot)
@@ -128,7 +128,7 @@ TEST (HostRender, KeepWithModeOnePutsTheInputOnLeftAndRight)
             rendered = renderBlock (*plugin, output.size(), block);
 
         juce::AudioBuffer<float> input (2, blockSize);
-        ProcessorTest::fillStereoTone (input, (numBlocks - 1) * blockSize);
+        processor_test::fillStereoTone (input, (numBlocks - 1) * blockSize);
         for (int i = 0; i < blockSize; ++i)
         {
             ASSERT_NEAR (rendered.getSample (0, i), input.getSample (0, i), 1.0e-6f) << i;
@@ -161,7 +161,7 @@ TEST (HostRender, StateSavedThroughTheWrapperRestoresParametersAndSound)
     juce::MemoryBlock state;
     original->getStateInformation (state);
 
-    auto restored = HostedPlugin::create (sampleRate, blockSize);
+    auto restored = hosted_plugin::create (sampleRate, blockSize);
     ASSERT_NE (restored, nullptr);
     ASSERT_TRUE (restored->setBusesLayout (layoutOf (Set::stereo(), output)));
     restored->setStateInformation (state.getData(), (int) state.getSize());

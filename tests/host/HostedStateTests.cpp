@@ -19,7 +19,7 @@ juce::MemoryBlock hostDocumentFor (const void* componentState, size_t size)
     juce::XmlElement document ("VST3PluginState");
     document.createNewChildElement ("IComponent")
         ->addTextElement (juce::MemoryBlock (componentState, size).toBase64Encoding());
-    return StateTest::blockOf (document);
+    return state_test::blockOf (document);
 }
 
 // The component's state in a host's document.
@@ -40,7 +40,7 @@ juce::MemoryBlock componentStateIn (const juce::MemoryBlock& hostDocument)
 std::vector<float> valuesOf (const juce::AudioPluginInstance& plugin)
 {
     std::vector<float> values;
-    for (int i = 0; i < ParameterIds::count; ++i)
+    for (int i = 0; i < parameter_ids::count; ++i)
         values.push_back (plugin.getParameters()[i]->getValue());
     return values;
 }
@@ -49,16 +49,16 @@ std::vector<float> valuesOf (const juce::AudioPluginInstance& plugin)
 TEST (HostedState, EveryPrefixOfTheComponentStateRestoresEverythingOrChangesNothing)
 {
     SimpleGainAudioProcessor source;
-    ProcessorTest::setEveryParameterAwayFromItsDefault (source);
-    const auto block = StateTest::savedBlock (source);
+    processor_test::setEveryParameterAwayFromItsDefault (source);
+    const auto block = state_test::savedBlock (source);
 
-    auto plugin = HostedPlugin::create();
+    auto plugin = hosted_plugin::create();
     ASSERT_NE (plugin, nullptr);
     const auto project = hostDocumentFor (block.getData(), block.getSize());
     plugin->setStateInformation (project.getData(), (int) project.getSize());
     const auto stored = valuesOf (*plugin);
-    for (int i = 0; i < ParameterIds::count; ++i)
-        ASSERT_NE (stored[(size_t) i], plugin->getParameters()[i]->getDefaultValue()) << ParameterIds::all[i];
+    for (int i = 0; i < parameter_ids::count; ++i)
+        ASSERT_NE (stored[(size_t) i], plugin->getParameters()[i]->getDefaultValue()) << parameter_ids::all[i];
 
     // The wrapper saves the plug-in's block and its own data after it.
     juce::MemoryBlock saved;

@@ -9,11 +9,11 @@
 #include <sstream>
 #include <vector>
 
-using HostedRender::blockSize;
-using HostedRender::everySlotAudible;
-using HostedRender::Settings;
+using hosted_render::blockSize;
+using hosted_render::everySlotAudible;
+using hosted_render::Settings;
 using Set = juce::AudioChannelSet;
-namespace id = ParameterIds;
+namespace id = parameter_ids;
 
 namespace
 {
@@ -52,7 +52,7 @@ juce::AudioBuffer<float> render (const Set& output,
 {
     juce::AudioBuffer<float> rendered (output.size(), input.getNumSamples());
     rendered.clear();
-    auto plugin = HostedRender::prepareHosted (output, settings);
+    auto plugin = hosted_render::prepareHosted (output, settings);
     if (plugin == nullptr)
         return rendered;
 
@@ -130,7 +130,7 @@ TEST (NonFiniteRender, ParameterThatIsNaNForAWhileRendersAsIfItHadKeptItsValue)
         // so that it arrives as the very same real value.
         auto settings = everySlotAudible;
         settings[parameterId] = values.at (parameterId);
-        const auto value = HostedRender::normalised (settings).at (parameterId);
+        const auto value = hosted_render::normalised (settings).at (parameterId);
 
         const auto clean = render (output, settings, input);
         ASSERT_TRUE (silentChannels (clean, firstNaNBlock * blockSize).empty());

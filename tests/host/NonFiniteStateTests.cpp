@@ -14,9 +14,9 @@
 
 namespace
 {
-namespace id = ParameterIds;
-using HostedRender::blockSize;
-using HostedRender::sampleRate;
+namespace id = parameter_ids;
+using hosted_render::blockSize;
+using hosted_render::sampleRate;
 using Values = std::array<float, id::count>; // normalised, in host order
 using Set = juce::AudioChannelSet;
 
@@ -24,7 +24,7 @@ constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
 constexpr float infinity = std::numeric_limits<float>::infinity();
 
 // A value away from the default for every parameter.
-const HostedRender::Settings awayFromTheDefaults{
+const hosted_render::Settings awayFromTheDefaults{
     {id::spread, 10.0f},       {id::tilt, 0.2f},          {id::keepLR, 0.0f},       {id::correlLR, 0.4f},
     {id::weightLR, -6.0f},     {id::weightC, -5.0f},      {id::correlLsRs, 0.7f},   {id::weightLsRs, -7.0f},
     {id::correlLrsRrs, 0.85f}, {id::weightLrsRrs, -8.0f}, {id::heightLevel, -3.0f}, {id::ambiance, 0.3f},
@@ -59,7 +59,7 @@ Values valuesRestoredFromTheSavedState (juce::AudioPluginInstance& plugin)
     plugin.getStateInformation (state);
 
     Values values = filledWith (-1.0f);
-    auto restored = HostedPlugin::create (sampleRate, blockSize);
+    auto restored = hosted_plugin::create (sampleRate, blockSize);
     if (restored == nullptr)
         return values;
     restored->setStateInformation (state.getData(), (int) state.getSize());
@@ -77,11 +77,11 @@ void expectValues (const Values& values, const Values& expected)
 
 TEST (NonFiniteState, TheSavedStateHoldsTheValuesInUseAfterTheHostSentValuesThatAreNotFinite)
 {
-    auto plugin = HostedRender::prepareHosted (Set::create7point1point4(), {});
+    auto plugin = hosted_render::prepareHosted (Set::create7point1point4(), {});
     ASSERT_NE (plugin, nullptr);
 
     Values inUse;
-    const auto normalised = HostedRender::normalised (awayFromTheDefaults);
+    const auto normalised = hosted_render::normalised (awayFromTheDefaults);
     for (int index = 0; index < id::count; ++index)
         inUse[(size_t) index] = normalised.at (id::all[index]);
     hostSets (*plugin, inUse);

@@ -1,3 +1,4 @@
+#include "BusesLayoutOf.h"
 #include "HostedPlugin.h"
 #include "HostedRender.h"
 #include "ParameterIds.h"
@@ -7,12 +8,11 @@
 #include <cmath>
 #include <map>
 
-using HostedPlugin::layoutOf;
 using Set = juce::AudioChannelSet;
 
 TEST (PluginHost, DescribesItselfWithTheProductIdentity)
 {
-    const auto description = HostedPlugin::describe();
+    const auto description = hosted_plugin::describe();
     EXPECT_EQ (description.name, "Vantor Upmix");
     EXPECT_EQ (description.manufacturerName, "Vantor Audio");
     EXPECT_EQ (description.version, "1.2.0");
@@ -23,7 +23,7 @@ TEST (PluginHost, DescribesItselfWithTheProductIdentity)
     // A host that scans the bundle's module information (as JUCE 8 does) has
     // not loaded the plug-in and knows no channel counts yet; once loaded, it
     // reports those of the default layout, stereo in and 7.1.4 out.
-    const auto plugin = HostedPlugin::create();
+    const auto plugin = hosted_plugin::create();
     ASSERT_NE (plugin, nullptr);
     const auto loaded = plugin->getPluginDescription();
     EXPECT_EQ (loaded.numInputChannels, 2);
@@ -32,11 +32,11 @@ TEST (PluginHost, DescribesItselfWithTheProductIdentity)
 
 TEST (PluginHost, ShowsTwentyParametersInOrderThenTheWrapperBypass)
 {
-    auto plugin = HostedPlugin::create();
+    auto plugin = hosted_plugin::create();
     ASSERT_NE (plugin, nullptr);
 
     const auto& parameters = plugin->getParameters();
-    ASSERT_EQ (parameters.size(), ParameterIds::count + 1);
+    ASSERT_EQ (parameters.size(), parameter_ids::count + 1);
 
     const char* names[] = {"Divergence",
                            "Tilt",
@@ -65,12 +65,12 @@ TEST (PluginHost, ShowsTwentyParametersInOrderThenTheWrapperBypass)
                               67.0f / 70.0f, 164.0f / 180, 0.0f, 45.0f / 70.0f, 0.5f, 0.25f,         0.0f,
                               0.75f,         0.0f,         0.4f, 0.75f,         0.0f, 0.8f};
 
-    for (int index = 0; index < ParameterIds::count; ++index)
+    for (int index = 0; index < parameter_ids::count; ++index)
     {
-        SCOPED_TRACE (ParameterIds::all[index]);
+        SCOPED_TRACE (parameter_ids::all[index]);
         auto* parameter = dynamic_cast<juce::HostedAudioProcessorParameter*> (parameters[index]);
         ASSERT_NE (parameter, nullptr);
-        EXPECT_EQ (parameter->getParameterID(), HostedPlugin::vst3ParameterIdFor (ParameterIds::all[index]));
+        EXPECT_EQ (parameter->getParameterID(), hosted_plugin::vst3ParameterIdFor (parameter_ids::all[index]));
         EXPECT_EQ (parameter->getName (100), names[index]);
         EXPECT_EQ (parameter->getLabel(), labels[index]);
         EXPECT_NEAR (parameter->getDefaultValue(), defaults[index], 1e-6f);
@@ -87,17 +87,17 @@ TEST (PluginHost, ShowsTwentyParametersInOrderThenTheWrapperBypass)
 
 TEST (PluginHost, ShowsTheSwitchAndTheModeWithTheirStepsAndEveryOtherParameterAsContinuous)
 {
-    auto plugin = HostedPlugin::create();
+    auto plugin = hosted_plugin::create();
     ASSERT_NE (plugin, nullptr);
 
     const std::map<juce::String, int> steppedParameters{{"keep_LR", 2}, {"lfe_mode", 3}};
     const auto& parameters = plugin->getParameters();
-    ASSERT_GE (parameters.size(), ParameterIds::count);
+    ASSERT_GE (parameters.size(), parameter_ids::count);
 
-    for (int index = 0; index < ParameterIds::count; ++index)
+    for (int index = 0; index < parameter_ids::count; ++index)
     {
-        SCOPED_TRACE (ParameterIds::all[index]);
-        const auto stepped = steppedParameters.find (ParameterIds::all[index]);
+        SCOPED_TRACE (parameter_ids::all[index]);
+        const auto stepped = steppedParameters.find (parameter_ids::all[index]);
         const auto isStepped = stepped != steppedParameters.end();
 
         EXPECT_EQ (parameters[index]->getNumSteps(),
@@ -108,7 +108,7 @@ TEST (PluginHost, ShowsTheSwitchAndTheModeWithTheirStepsAndEveryOtherParameterAs
 
 TEST (PluginHost, AcceptsAndRefusesLayoutsAsTheProcessorDoes)
 {
-    auto plugin = HostedPlugin::create();
+    auto plugin = hosted_plugin::create();
     ASSERT_NE (plugin, nullptr);
 
     struct Case
@@ -141,11 +141,11 @@ TEST (PluginHost, ProcessesBlocksIntoEveryOutputChannel)
          {Set::create7point1point4(), Set::create7point1point2(), Set::create7point1(), Set::create5point1()})
     {
         SCOPED_TRACE (output.getDescription().toStdString());
-        auto plugin = HostedRender::prepareHosted (output, HostedRender::everySlotAudible);
+        auto plugin = hosted_render::prepareHosted (output, hosted_render::everySlotAudible);
         ASSERT_NE (plugin, nullptr);
 
         const auto numChannels = output.size();
-        const auto numSamples = HostedRender::blockSize;
+        const auto numSamples = hosted_render::blockSize;
         juce::AudioBuffer<float> buffer (numChannels, numSamples);
         juce::MidiBuffer midi;
         for (int block = 0; block < 4; ++block)

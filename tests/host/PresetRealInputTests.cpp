@@ -5,7 +5,7 @@
 
 #include "HostedEditorWindow.h"
 #include "ParameterIds.h"
-#include "PluginProcessor.h"
+#include "SimpleGainAudioProcessor.h"
 #include "XInput.h"
 #include "presets/FactoryPresets.h"
 #include "presets/UserPresets.h"
@@ -14,7 +14,7 @@
 
 #include <map>
 
-namespace id = ParameterIds;
+namespace id = parameter_ids;
 
 namespace
 {

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <optional>
 
-namespace id = ParameterIds;
+namespace id = parameter_ids;
 
 namespace
 {

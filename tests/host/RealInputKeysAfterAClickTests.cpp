@@ -17,7 +17,7 @@
 #include <functional>
 #include <vector>
 
-namespace id = ParameterIds;
+namespace id = parameter_ids;
 
 namespace
 {

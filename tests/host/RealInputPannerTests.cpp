@@ -4,8 +4,8 @@
 
 #include "HostedEditorWindow.h"
 #include "ParameterIds.h"
-#include "PluginProcessor.h"
 #include "RenderTestSupport.h"
+#include "SimpleGainAudioProcessor.h"
 #include "SourceLevel.h"
 #include "XInput.h"
 #include "panner/PannerComponent.h"
@@ -15,7 +15,7 @@
 
 #include <cmath>
 
-namespace id = ParameterIds;
+namespace id = parameter_ids;
 
 namespace
 {
@@ -135,9 +135,11 @@ TEST (RealInputPanner, ADoubleClickOnASpeakerResetsItsGroupToThePreset)
             << group.group << " at " << window.valueOf (group.weightId) << " dB after a double-click on "
             << group.speaker;
         if (group.correlId != nullptr)
+        {
             EXPECT_TRUE (reaches (group.correlId, group.presetPosition))
                 << group.group << " at " << window.valueOf (group.correlId) << " after a double-click on "
                 << group.speaker;
+        }
     }
 
     // The other groups kept their values: L/R at 90 degrees and 0 dB.

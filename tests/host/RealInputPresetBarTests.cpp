@@ -7,9 +7,9 @@
 
 #include "HostedEditorWindow.h"
 #include "ParameterIds.h"
-#include "PluginProcessor.h"
 #include "RenderTestSupport.h"
 #include "SaveDialogOnScreen.h"
+#include "SimpleGainAudioProcessor.h"
 #include "XInput.h"
 #include "presets/UserPresets.h"
 
@@ -17,7 +17,7 @@
 
 #include <cmath>
 
-namespace id = ParameterIds;
+namespace id = parameter_ids;
 
 namespace
 {

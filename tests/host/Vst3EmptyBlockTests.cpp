@@ -15,7 +15,7 @@
 
 namespace
 {
-using HostedRender::blockSize;
+using hosted_render::blockSize;
 namespace Vst = Steinberg::Vst;
 
 constexpr int numOutputChannels = 12; // 7.1.4
@@ -26,7 +26,8 @@ constexpr float untouched = 1234.5f;  // what no block writes
 // without ramping would show in the next block's sound.
 std::unique_ptr<juce::AudioPluginInstance> preparedInstance()
 {
-    return HostedRender::prepareHosted (juce::AudioChannelSet::create7point1point4(), {{ParameterIds::outGain, -6.0f}});
+    return hosted_render::prepareHosted (juce::AudioChannelSet::create7point1point4(),
+                                         {{parameter_ids::outGain, -6.0f}});
 }
 
 // The plug-in's own audio processing interface behind a hosted instance.
@@ -53,7 +54,7 @@ struct HostBuffers
 {
     explicit HostBuffers (int startSample)
     {
-        ProcessorTest::fillStereoTone (input, startSample);
+        processor_test::fillStereoTone (input, startSample);
         for (int channel = 0; channel < output.getNumChannels(); ++channel)
             juce::FloatVectorOperations::fill (output.getWritePointer (channel), untouched, blockSize);
     }

@@ -79,7 +79,7 @@ class Vst3Module : public testing::Test
 protected:
     void SetUp() override
     {
-        handle = dlopen (HostedPlugin::binary().getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_LOCAL);
+        handle = dlopen (hosted_plugin::binary().getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE (handle, nullptr) << dlerror();
 
         using ModuleEntry = bool (*) (void*);

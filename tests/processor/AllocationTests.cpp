@@ -121,8 +121,8 @@ extern "C"
 }
 #endif
 
-using namespace ProcessorTest;
-namespace id = ParameterIds;
+using namespace processor_test;
+namespace id = parameter_ids;
 
 TEST (RealTimeSafety, TheAllocationWatchSeesAllocations)
 {

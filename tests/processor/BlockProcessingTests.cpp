@@ -1,3 +1,4 @@
+#include "BusesLayoutOf.h"
 #include "ProcessorInspector.h"
 #include "ProcessorTestHelpers.h"
 #include "UpmixEngineTestSupport.h"
@@ -6,21 +7,13 @@
 
 #include <vector>
 
-using namespace ProcessorTest;
-namespace id = ParameterIds;
+using namespace processor_test;
+namespace id = parameter_ids;
 using Set = juce::AudioChannelSet;
 
 namespace
 {
 constexpr int numChannels714 = 12;
-
-juce::AudioProcessor::BusesLayout layoutOf (const Set& input, const Set& output)
-{
-    juce::AudioProcessor::BusesLayout layout;
-    layout.inputBuses.add (input);
-    layout.outputBuses.add (output);
-    return layout;
-}
 
 struct ScopeRead
 {

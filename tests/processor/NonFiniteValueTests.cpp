@@ -8,8 +8,8 @@
 #include <limits>
 #include <vector>
 
-using namespace ProcessorTest;
-namespace id = ParameterIds;
+using namespace processor_test;
+namespace id = parameter_ids;
 
 namespace
 {

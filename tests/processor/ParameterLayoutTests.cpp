@@ -1,5 +1,5 @@
 #include "ParameterIds.h"
-#include "PluginProcessor.h"
+#include "SimpleGainAudioProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ TEST (ParameterLayout, HostSeesTwentyParametersInTableOrder)
                                             : juce::AudioProcessor::getDefaultNumParameterSteps());
         EXPECT_EQ (parameter->isDiscrete(), expected.interval > 0.0f);
         EXPECT_FALSE (parameter->isBoolean());
-        EXPECT_STREQ (ParameterIds::all[index], expected.id);
+        EXPECT_STREQ (parameter_ids::all[index], expected.id);
     }
 }
 

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-using namespace ProcessorTest;
-namespace id = ParameterIds;
+using namespace processor_test;
+namespace id = parameter_ids;
 
 namespace
 {

@@ -1,3 +1,4 @@
+#include "BusesLayoutOf.h"
 #include "ProcessorInspector.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +29,6 @@ const Set set712 = plus (set71, {Set::topSideLeft, Set::topSideRight});
 const Set set51 = plus ({}, {Set::left, Set::right, Set::centre, Set::LFE, Set::leftSurround, Set::rightSurround});
 const Set set51Side =
     plus ({}, {Set::left, Set::right, Set::centre, Set::LFE, Set::leftSurroundSide, Set::rightSurroundSide});
-
-juce::AudioProcessor::BusesLayout layoutOf (const Set& input, const Set& output)
-{
-    juce::AudioProcessor::BusesLayout layout;
-    layout.inputBuses.add (input);
-    layout.outputBuses.add (output);
-    return layout;
-}
 
 const char* wrapperName (juce::AudioProcessor::WrapperType wrapper)
 {

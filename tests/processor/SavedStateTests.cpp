@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace ProcessorTest;
-using namespace StateTest;
-namespace id = ParameterIds;
+using namespace processor_test;
+using namespace state_test;
+namespace id = parameter_ids;
 
 namespace
 {

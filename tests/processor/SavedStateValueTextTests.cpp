@@ -10,9 +10,9 @@
 #include <cmath>
 #include <cstring>
 
-using namespace ProcessorTest;
-using namespace StateTest;
-namespace id = ParameterIds;
+using namespace processor_test;
+using namespace state_test;
+namespace id = parameter_ids;
 
 namespace
 {

@@ -4,8 +4,8 @@
 #include "AaxGuiLibraryUser.h"
 #include "AaxRegistration.h"
 #include "AaxTrace.h"
-#include "PluginProcessor.h"
 #include "RecordingAaxHost.h"
+#include "SimpleGainAudioProcessor.h"
 
 #include <gtest/gtest.h>
 

@@ -127,7 +127,7 @@ public:
 private:
     juce::String idOf (int index) const
     {
-        return ParameterIds::all[index];
+        return parameter_ids::all[index];
     }
 
     juce::AudioProcessor& processor;

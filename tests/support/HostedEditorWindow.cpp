@@ -2,8 +2,8 @@
 
 #include "DesktopWindowSupport.h"
 #include "ParameterIds.h"
-#include "PluginProcessor.h"
 #include "ScreenGrab.h"
+#include "SimpleGainAudioProcessor.h"
 #include "XFocus.h"
 #include "XInput.h"
 #include "theme/Theme.h"
@@ -78,7 +78,7 @@ HostedEditorWindow::HostedEditorWindow (bool withShortcuts,
     desktop_test::openDisplayIgnoringXErrors();
     if (withShortcuts)
         ::setenv ("VANTOR_SNAP_SHORTCUTS", "1", 1);
-    instance = HostedPlugin::create();
+    instance = hosted_plugin::create();
     editor.reset (instance != nullptr ? instance->createEditorIfNeeded() : nullptr);
     ::unsetenv ("VANTOR_SNAP_SHORTCUTS");
 }
@@ -141,8 +141,8 @@ juce::Point<int> HostedEditorWindow::screenPointOf (juce::Point<float> designPoi
 
 juce::AudioProcessorParameter& HostedEditorWindow::parameter (const char* parameterId) const
 {
-    for (int index = 0; index < ParameterIds::count; ++index)
-        if (juce::String (ParameterIds::all[index]) == parameterId)
+    for (int index = 0; index < parameter_ids::count; ++index)
+        if (juce::String (parameter_ids::all[index]) == parameterId)
             return *instance->getParameters()[index];
 
     ADD_FAILURE() << "no parameter " << parameterId;

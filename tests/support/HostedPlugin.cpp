@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace HostedPlugin
+namespace hosted_plugin
 {
 juce::PluginDescription describe()
 {
@@ -19,16 +19,8 @@ std::unique_ptr<juce::AudioPluginInstance> create (double sampleRate, int blockS
     return instance;
 }
 
-juce::AudioProcessor::BusesLayout layoutOf (const juce::AudioChannelSet& input, const juce::AudioChannelSet& output)
-{
-    juce::AudioProcessor::BusesLayout layout;
-    layout.inputBuses.add (input);
-    layout.outputBuses.add (output);
-    return layout;
-}
-
 juce::String vst3ParameterIdFor (const juce::String& textId)
 {
     return juce::String (textId.hashCode() & 0x7fffffff);
 }
-} // namespace HostedPlugin
+} // namespace hosted_plugin

@@ -8,7 +8,7 @@
 
 // The built VST3 bundle in a host, for the tests: what does not load fails the
 // calling test.
-namespace HostedPlugin
+namespace hosted_plugin
 {
 // The one plug-in type the bundle describes; fails the calling test when the
 // bundle does not load.
@@ -17,9 +17,6 @@ juce::PluginDescription describe();
 // A new instance of the plug-in, prepared neither for a layout nor for playing.
 std::unique_ptr<juce::AudioPluginInstance> create (double sampleRate = 48000.0, int blockSize = 512);
 
-// A layout of one main input and one main output bus.
-juce::AudioProcessor::BusesLayout layoutOf (const juce::AudioChannelSet& input, const juce::AudioChannelSet& output);
-
 // The VST3 parameter id the plug-in wrapper derives from a text id.
 juce::String vst3ParameterIdFor (const juce::String& textId);
-} // namespace HostedPlugin
+} // namespace hosted_plugin

@@ -1,6 +1,6 @@
 #include "HostedPluginLoading.h"
 
-namespace HostedPlugin
+namespace hosted_plugin
 {
 juce::File bundle()
 {
@@ -34,4 +34,4 @@ load (const juce::File& bundleToLoad, double sampleRate, int blockSize, juce::St
     juce::VST3PluginFormat format;
     return format.createInstanceFromDescription (*types[0], sampleRate, blockSize, error);
 }
-} // namespace HostedPlugin
+} // namespace hosted_plugin

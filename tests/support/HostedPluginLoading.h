@@ -7,7 +7,7 @@
 // Loads the built VST3 bundle through JUCE's own VST3 hosting, as a DAW would,
 // for the tests (HostedPlugin.h) and for programs without a test framework
 // (the benchmarks).
-namespace HostedPlugin
+namespace hosted_plugin
 {
 // The folder of the built "Vantor Upmix.vst3" bundle.
 juce::File bundle();
@@ -22,4 +22,4 @@ juce::OwnedArray<juce::PluginDescription> describeAll (const juce::File& bundleT
 // for playing; null, with the reason in error, when the bundle does not load.
 std::unique_ptr<juce::AudioPluginInstance>
 load (const juce::File& bundleToLoad, double sampleRate, int blockSize, juce::String& error);
-} // namespace HostedPlugin
+} // namespace hosted_plugin

@@ -1,15 +1,16 @@
 #include "HostedRender.h"
 
+#include "BusesLayoutOf.h"
 #include "HostedPlugin.h"
 #include "ParameterIds.h"
-#include "PluginProcessor.h"
 #include "ProcessorTestHelpers.h"
+#include "SimpleGainAudioProcessor.h"
 
 #include <gtest/gtest.h>
 
-namespace HostedRender
+namespace hosted_render
 {
-namespace id = ParameterIds;
+namespace id = parameter_ids;
 
 const Settings everySlotAudible{{id::keepLR, 0.0f},
                                 {id::weightLR, -6.0f},
@@ -45,23 +46,23 @@ std::map<juce::String, float> normalised (const Settings& settings)
     return values;
 }
 
-std::array<float, ParameterIds::count> realValues (const Settings& settings)
+std::array<float, parameter_ids::count> realValues (const Settings& settings)
 {
     SimpleGainAudioProcessor processor;
     for (const auto& [parameterId, value] : normalised (settings))
         processor.parameters.getParameter (parameterId)->setValueNotifyingHost (value);
-    return ProcessorTest::allParameterValues (processor);
+    return processor_test::allParameterValues (processor);
 }
 
 std::unique_ptr<juce::AudioPluginInstance> prepareHosted (const juce::AudioChannelSet& output, const Settings& settings)
 {
-    auto plugin = HostedPlugin::create (sampleRate, blockSize);
+    auto plugin = hosted_plugin::create (sampleRate, blockSize);
     if (plugin == nullptr)
         return nullptr;
-    EXPECT_TRUE (plugin->setBusesLayout (HostedPlugin::layoutOf (juce::AudioChannelSet::stereo(), output)))
+    EXPECT_TRUE (plugin->setBusesLayout (layoutOf (juce::AudioChannelSet::stereo(), output)))
         << output.getDescription();
     applyToHosted (*plugin, settings);
     plugin->prepareToPlay (sampleRate, blockSize);
     return plugin;
 }
-} // namespace HostedRender
+} // namespace hosted_render

@@ -9,7 +9,7 @@
 #include <memory>
 
 // Renders through the hosted plug-in, with settings given in real units.
-namespace HostedRender
+namespace hosted_render
 {
 inline constexpr double sampleRate = 48000.0;
 inline constexpr int blockSize = 512;
@@ -25,10 +25,10 @@ std::map<juce::String, float> normalised (const Settings&);
 // The real value of every parameter, in host order, once the settings have
 // gone through their 0..1 values as they go to the hosted plug-in; the others
 // at their defaults.
-std::array<float, ParameterIds::count> realValues (const Settings&);
+std::array<float, parameter_ids::count> realValues (const Settings&);
 
 // A new hosted instance on a stereo-in layout with the settings applied, prepared
 // for playing at sampleRate in blocks of blockSize; fails the calling test when
 // the plug-in does not load.
 std::unique_ptr<juce::AudioPluginInstance> prepareHosted (const juce::AudioChannelSet& output, const Settings&);
-} // namespace HostedRender
+} // namespace hosted_render

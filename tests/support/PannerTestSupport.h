@@ -50,7 +50,7 @@ inline juce::Point<float> pointAt (const PannerComponent& panner, double angleDe
 // The distance from the centre at which a drag reads levelDb.
 inline double distanceForLevel (double levelDb)
 {
-    return PannerComponent::levelToRadius (levelDb) * 180.0;
+    return PannerComponent::levelToRadius (levelDb) * panner::radius;
 }
 
 // Where a speaker is drawn (its centre).

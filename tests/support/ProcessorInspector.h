@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PluginProcessor.h"
+#include "SimpleGainAudioProcessor.h"
 
 #include <memory>
 

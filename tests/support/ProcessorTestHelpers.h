@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ParameterIds.h"
-#include "PluginProcessor.h"
+#include "SimpleGainAudioProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <cstring>
 
 // Small helpers shared by the processor's run-time tests.
-namespace ProcessorTest
+namespace processor_test
 {
-using Values = std::array<float, ParameterIds::count>;
+using Values = std::array<float, parameter_ids::count>;
 
 // Sets a parameter in real units the way a host would, through its 0..1 value.
 inline void setParameter (SimpleGainAudioProcessor& processor, const char* id, float value)
@@ -31,16 +31,16 @@ inline float parameterValue (const SimpleGainAudioProcessor& processor, const ch
 inline Values allParameterValues (const SimpleGainAudioProcessor& processor)
 {
     Values values{};
-    for (int i = 0; i < ParameterIds::count; ++i)
-        values[(size_t) i] = parameterValue (processor, ParameterIds::all[i]);
+    for (int i = 0; i < parameter_ids::count; ++i)
+        values[(size_t) i] = parameterValue (processor, parameter_ids::all[i]);
     return values;
 }
 
 // One parameter's value among every parameter's values in host order.
 inline float valueIn (const Values& values, const char* id)
 {
-    for (int i = 0; i < ParameterIds::count; ++i)
-        if (std::strcmp (ParameterIds::all[i], id) == 0)
+    for (int i = 0; i < parameter_ids::count; ++i)
+        if (std::strcmp (parameter_ids::all[i], id) == 0)
             return values[(size_t) i];
     ADD_FAILURE() << "no parameter " << id;
     return 0.0f;
@@ -55,7 +55,7 @@ inline float valueIn (const Values& values, const char* id)
 // mode rounded to the nearest of its three values.
 inline UpmixParams expectedEngineRecord (const Values& values, OutputLayoutKind layout)
 {
-    namespace id = ParameterIds;
+    namespace id = parameter_ids;
     const auto value = [&values] (const char* parameterId) { return (double) valueIn (values, parameterId); };
     const auto spread = value (id::spread);
     const auto tilt = value (id::tilt);
@@ -102,9 +102,9 @@ inline UpmixParams expectedEngineRecord (const Values& values, OutputLayoutKind 
 // Gives every parameter a value other than its default.
 inline void setEveryParameterAwayFromItsDefault (SimpleGainAudioProcessor& processor)
 {
-    for (int i = 0; i < ParameterIds::count; ++i)
+    for (int i = 0; i < parameter_ids::count; ++i)
     {
-        auto* parameter = processor.parameters.getParameter (ParameterIds::all[i]);
+        auto* parameter = processor.parameters.getParameter (parameter_ids::all[i]);
         parameter->setValueNotifyingHost (std::fmod (parameter->getDefaultValue() + 0.37f + 0.013f * (float) i, 1.0f));
     }
 }
@@ -133,4 +133,4 @@ processTone (SimpleGainAudioProcessor& processor, int numChannels, int numSample
     processor.processBlock (buffer, midi);
     return buffer;
 }
-} // namespace ProcessorTest
+} // namespace processor_test

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PluginProcessor.h"
+#include "SimpleGainAudioProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 // Building saved-state blocks and reading back what the processor saves, for
 // the processor's state tests.
-namespace StateTest
+namespace state_test
 {
 inline constexpr std::uint32_t magic = 0x21324356; // "VC2!"
 
@@ -107,4 +107,4 @@ inline juce::String savedText (SimpleGainAudioProcessor& processor)
     const auto xml = savedXml (processor);
     return xml != nullptr ? xml->toString() : juce::String();
 }
-} // namespace StateTest
+} // namespace state_test

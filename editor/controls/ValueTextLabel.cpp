@@ -1,4 +1,4 @@
-#include "SliderValueLabel.h"
+#include "ValueTextLabel.h"
 
 void ValueTextLabel::focusGained (FocusChangeType cause)
 {

@@ -1,6 +1,6 @@
-#include "VantorLookAndFeel.h"
+#include "LookAndFeel.h"
 
-#include "ScopedClip.h"
+#include "caching/ScopedClip.h"
 
 #include <algorithm>
 #include <cmath>

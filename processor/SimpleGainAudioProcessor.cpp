@@ -1,4 +1,4 @@
-#include "PluginProcessor.h"
+#include "SimpleGainAudioProcessor.h"
 
 #include "ParameterIds.h"
 #include "PluginIdentity.h"
@@ -20,7 +20,7 @@ SimpleGainAudioProcessor::SimpleGainAudioProcessor() :
                               .withOutput ("Output", channelSet714(), true)),
     parameters (*this, nullptr, "PARAMETERS", createParameterLayout())
 {
-    namespace id = ParameterIds;
+    namespace id = parameter_ids;
     const auto fetch = [this] (const char* parameterId) { return parameters.getRawParameterValue (parameterId); };
 
     correlLRParam = fetch (id::correlLR);
