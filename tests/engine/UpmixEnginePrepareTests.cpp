@@ -59,8 +59,7 @@ TEST (UpmixEnginePrepare, PreparingAgainGivesAFreshEngine)
                                          << reprepared.newCutoff << " Hz");
         UpmixEngine used;
         used.prepare (reprepared.oldSampleRate);
-        used.setParameters (recordAfter (reprepared.oldCutoff), true);
-        used.setParameters (recordBefore (reprepared.oldCutoff), false);
+        used.setParameters (recordBefore (reprepared.oldCutoff), true);
         runEngine (used, noiseLeft.data(), noiseRight.data(), noiseLeft.size());
 
         // The fresh engine has been given the same record, so that both start

@@ -171,7 +171,7 @@ const std::vector<SteadyCase> steadyCases = {
      0.0,
      {{SlotL, rowLLeft * 0.5 + rowLRight * -0.25},
       {SlotR, rowLRight * 0.5 + rowLLeft * -0.25},
-      {SlotC, rowC*(0.5 - 0.25)},
+      {SlotC, rowC * 0.5 + rowC * -0.25},
       {SlotLFE, 0.0},
       {SlotLs, rowLsLeft * 0.5 + rowLsRight * -0.25},
       {SlotRs, rowLsRight * 0.5 + rowLsLeft * -0.25},
