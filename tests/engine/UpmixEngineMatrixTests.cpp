@@ -220,8 +220,7 @@ TEST (UpmixEngineMatrix, WorkedValuesOfTheTargetMatrix)
     for (const auto& matrixCase : matrixCases)
     {
         SCOPED_TRACE (matrixCase.name);
-        UpmixParams record = parameterDefaultRecord();
-        matrixCase.change (record);
+        const UpmixParams record = parameterDefaultsWith (matrixCase.change);
 
         UpmixEngine engine;
         engine.prepare (48000.0);
@@ -254,8 +253,7 @@ TEST (UpmixEngineMatrix, ReusedIntermediatesGiveTheFreshMatrix)
     for (const auto* matrixCase : walk)
     {
         SCOPED_TRACE (matrixCase->name);
-        UpmixParams record = parameterDefaultRecord();
-        matrixCase->change (record);
+        const UpmixParams record = parameterDefaultsWith (matrixCase->change);
         walkingEngine.setParameters (record, false);
 
         UpmixEngine freshEngine;

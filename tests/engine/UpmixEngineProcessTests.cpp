@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace
 {
 constexpr double testSampleRate = 48000.0;
-constexpr std::int32_t blockSize = 512;
 
 // Makes the record the engine's stored one and prepares again, so that the
 // current matrix starts on its target and no glide is under way.
@@ -16,37 +19,6 @@ void settle (UpmixEngine& engine, const UpmixParams& record)
     engine.prepare (testSampleRate);
     engine.setParameters (record, true);
     engine.prepare (testSampleRate);
-}
-
-// Runs the whole input through the engine in blocks of blockSize.
-EngineOutputs run (UpmixEngine& engine, const float* left, const float* right, std::size_t length)
-{
-    EngineOutputs outputs (length);
-    for (std::size_t start = 0; start < length; start += blockSize)
-    {
-        const auto count = static_cast<std::int32_t> (std::min<std::size_t> (blockSize, length - start));
-        std::array<float*, numOutputSlots> blockOutputs{};
-        for (std::size_t slot = 0; slot < numOutputSlots; ++slot)
-            blockOutputs[slot] = outputs.pointers[slot] + start;
-        engine.process (left != nullptr ? left + start : nullptr,
-                        right != nullptr ? right + start : nullptr,
-                        blockOutputs.data(),
-                        count);
-    }
-    return outputs;
-}
-
-// Every configuration that routes signal to every kind of output.
-UpmixParams busyRecord()
-{
-    UpmixParams record = parameterDefaultRecord();
-    record.keepLR = false;
-    record.lfeMode = 2;
-    record.weightLrsRrs = -6.0f;
-    record.weightLtfRtf = 0.0f;
-    record.weightLtbRtb = -6.0f;
-    record.heightLevelDb = 0.0f;
-    return record;
 }
 
 // The per-sample processing written out plainly, one row and one channel at
@@ -163,12 +135,148 @@ TEST (UpmixEngineProcess, OutputIsExactlyThePlainPerSampleArithmetic)
     }
 }
 
+struct SteadyCase
+{
+    const char* name;
+    std::function<void (UpmixParams&)> change; // applied to the parameter defaults
+    float left;                                // constant inputs, or the peaks of one tone on both
+    float right;
+    double toneHz;                                         // 0: constant inputs
+    std::vector<std::pair<std::int32_t, double>> expected; // per slot: the last sample, or the tone's peak
+};
+
+// The rows of the parameter defaults' matrix, worked out by hand from the pan
+// law: C takes 0.168119 of both feeds, Ls 0.353724 of the left feed and
+// -0.124908 of the right one, Rs the mirror image; with keep off, L takes
+// 0.557335 of the left feed and 0.039881 of the right one, R the mirror image.
+constexpr double rowC = 0.168119;
+constexpr double rowLsLeft = 0.353724;
+constexpr double rowLsRight = -0.124908;
+constexpr double rowLLeft = 0.557335;
+constexpr double rowLRight = 0.039881;
+constexpr double lfeGainMinus10Db = 0.316228;
+
+// Once the filters have settled, a constant passes the allpass and the
+// low-pass unchanged and the high-pass removes it; a tone at the cut-off comes
+// out of either crossover half 3 dB down (the third-order Butterworth's corner).
+const std::vector<SteadyCase> steadyCases = {
+    {"full band, keep off",
+     [] (UpmixParams& p)
+     {
+         p.keepLR = false;
+         p.lfeMode = 1;
+     },
+     0.5f,
+     -0.25f,
+     0.0,
+     {{SlotL, rowLLeft * 0.5 + rowLRight * -0.25},
+      {SlotR, rowLRight * 0.5 + rowLLeft * -0.25},
+      {SlotC, rowC * 0.5 + rowC * -0.25},
+      {SlotLFE, 0.0},
+      {SlotLs, rowLsLeft * 0.5 + rowLsRight * -0.25},
+      {SlotRs, rowLsRight * 0.5 + rowLsLeft * -0.25},
+      {SlotLrs, 0.0},
+      {SlotLtf, 0.0}}},
+    {"full band with sub, keep on",
+     [] (UpmixParams& p)
+     {
+         p.lfeMode = 2;
+         p.lfeGainDb = 0.0f;
+     },
+     0.5f,
+     0.25f,
+     0.0,
+     {{SlotL, 0.5},
+      {SlotR, 0.25},
+      {SlotC, rowC * 0.75},
+      {SlotLFE, 0.75 * 0.70710678},
+      {SlotLs, rowLsLeft * 0.5 + rowLsRight * 0.25},
+      {SlotRs, rowLsRight * 0.5 + rowLsLeft * 0.25}}},
+    {"reduced with sub, keep on (the defaults)",
+     [] (UpmixParams&) {},
+     0.5f,
+     0.25f,
+     0.0,
+     {{SlotL, 0.5},
+      {SlotR, 0.25},
+      {SlotC, 0.0},
+      {SlotLFE, 0.75 * 0.70710678 * lfeGainMinus10Db},
+      {SlotLs, 0.0},
+      {SlotRs, 0.0}}},
+    {"tone at the cut-off, reduced with sub, keep off",
+     [] (UpmixParams& p)
+     {
+         p.keepLR = false;
+         p.lfeGainDb = 0.0f;
+     },
+     0.5f,
+     0.5f,
+     80.0,
+     {{SlotL, (rowLLeft + rowLRight) * 0.5 * std::sqrt (0.5)},
+      {SlotC, rowC * 2.0 * 0.5 * std::sqrt (0.5)},
+      {SlotLFE, 2.0 * 0.5 * 0.70710678 * std::sqrt (0.5)},
+      {SlotLs, (rowLsLeft + rowLsRight) * 0.5 * std::sqrt (0.5)}}},
+};
+
+// The level a steady output settles at: its last sample for constant inputs,
+// the peak of its last tenth for a tone.
+double settledLevel (const std::vector<float>& output, double toneHz)
+{
+    if (toneHz <= 0.0)
+        return output.back();
+    float peak = 0.0f;
+    for (std::size_t i = output.size() - output.size() / 10; i < output.size(); ++i)
+        peak = std::max (peak, std::abs (output[i]));
+    return peak;
+}
+
+// The plain computation above is the reference for the engine's arithmetic; a
+// rule misread in both would pass that comparison, so both must also give
+// these worked values. The worked rows carry six decimals, and a sampled
+// tone's peak falls short of the true one by up to 1.4e-5 of it.
+TEST (UpmixEngineProcess, SteadyInputsGiveTheWorkedOutputs)
+{
+    for (const auto& steady : steadyCases)
+    {
+        SCOPED_TRACE (steady.name);
+        const UpmixParams record = parameterDefaultsWith (steady.change);
+        UpmixEngine engine;
+        settle (engine, record);
+        PlainUpmix plain (engine);
+        plain.setTarget (engine.getTargetMatrix());
+        plain.setCutoff (record.lfeFreqHz);
+
+        std::vector<float> left (48000, steady.left);
+        std::vector<float> right (left.size(), steady.right);
+        for (std::size_t i = 0; steady.toneHz > 0.0 && i < left.size(); ++i)
+        {
+            const double phase = std::sin (2.0 * 3.141592653589793 * steady.toneHz * double (i) / testSampleRate);
+            left[i] = static_cast<float> (steady.left * phase);
+            right[i] = static_cast<float> (steady.right * phase);
+        }
+
+        EngineOutputs plainOutputs (left.size());
+        plain.process (
+            left.data(), right.data(), plainOutputs.pointers.data(), static_cast<std::int32_t> (left.size()));
+        const auto engineOutputs = runEngine (engine, left.data(), right.data(), left.size());
+
+        const double tolerance = steady.toneHz > 0.0 ? 2.0e-5 : 1.0e-6;
+        for (const auto& [slot, expected] : steady.expected)
+        {
+            SCOPED_TRACE (testing::Message() << "slot " << slot);
+            const auto index = static_cast<std::size_t> (slot);
+            EXPECT_NEAR (settledLevel (plainOutputs.buffers[index], steady.toneHz), expected, tolerance) << "plain";
+            EXPECT_NEAR (settledLevel (engineOutputs.buffers[index], steady.toneHz), expected, tolerance) << "engine";
+        }
+    }
+}
+
 TEST (UpmixEngineProcess, SilenceInGivesExactSilenceOut)
 {
     UpmixEngine engine;
     settle (engine, busyRecord());
     const std::vector<float> silence (3000, 0.0f);
-    const auto outputs = run (engine, silence.data(), silence.data(), silence.size());
+    const auto outputs = runEngine (engine, silence.data(), silence.data(), silence.size());
     for (const auto& channel : outputs.buffers)
         for (float sample : channel)
             ASSERT_EQ (sample, 0.0f);
@@ -183,14 +291,14 @@ TEST (UpmixEngineProcess, NullInputsReadAsSilence)
     UpmixEngine withZeros;
     settle (withNull, busyRecord());
     settle (withZeros, busyRecord());
-    EXPECT_EQ (run (withNull, nullptr, noise.data(), noise.size()).buffers,
-               run (withZeros, silence.data(), noise.data(), noise.size()).buffers);
-    EXPECT_EQ (run (withNull, noise.data(), nullptr, noise.size()).buffers,
-               run (withZeros, noise.data(), silence.data(), noise.size()).buffers);
+    EXPECT_EQ (runEngine (withNull, nullptr, noise.data(), noise.size()).buffers,
+               runEngine (withZeros, silence.data(), noise.data(), noise.size()).buffers);
+    EXPECT_EQ (runEngine (withNull, noise.data(), nullptr, noise.size()).buffers,
+               runEngine (withZeros, noise.data(), silence.data(), noise.size()).buffers);
 
     UpmixEngine withoutInputs;
     settle (withoutInputs, busyRecord());
-    const auto nothing = run (withoutInputs, nullptr, nullptr, noise.size());
+    const auto nothing = runEngine (withoutInputs, nullptr, nullptr, noise.size());
     for (const auto& channel : nothing.buffers)
         for (float sample : channel)
             ASSERT_EQ (sample, 0.0f);
@@ -207,8 +315,8 @@ TEST (UpmixEngineProcess, SameInputAndParametersGiveIdenticalOutput)
         engine->prepare (testSampleRate);
         engine->setParameters (busyRecord(), true);
     }
-    EXPECT_EQ (run (first, left.data(), right.data(), left.size()).buffers,
-               run (second, left.data(), right.data(), left.size()).buffers);
+    EXPECT_EQ (runEngine (first, left.data(), right.data(), left.size()).buffers,
+               runEngine (second, left.data(), right.data(), left.size()).buffers);
 }
 
 // The first record after prepare is snapped into place; the next one glides,
@@ -230,7 +338,7 @@ TEST (UpmixEngineProcess, FirstRecordSnapsAndTheNextOneGlides)
 
     constexpr std::int32_t steps = 480;
     const std::vector<float> silence (steps, 0.0f);
-    run (engine, silence.data(), silence.data(), silence.size());
+    runEngine (engine, silence.data(), silence.data(), silence.size());
 
     const double remaining = std::pow (1.0 - engine.getSmoothingCoefficient(), steps);
     EXPECT_NEAR (remaining, 0.368, 0.001);
@@ -284,7 +392,7 @@ TEST (UpmixEngineProcess, FullBandModeWithKeepPassesLeftAndRightThrough)
 
     const auto left = makeNoise (3000, 21);
     const auto right = makeNoise (3000, 22);
-    const auto outputs = run (engine, left.data(), right.data(), left.size());
+    const auto outputs = runEngine (engine, left.data(), right.data(), left.size());
     EXPECT_EQ (outputs.buffers[SlotL], left);
     EXPECT_EQ (outputs.buffers[SlotR], right);
     for (float sample : outputs.buffers[SlotLFE])
@@ -298,7 +406,7 @@ TEST (UpmixEngineProcess, ReducedModeWithKeepGivesTheAllpassedInputs)
 
     const auto left = makeNoise (3000, 31);
     const auto right = makeNoise (3000, 32);
-    const auto outputs = run (engine, left.data(), right.data(), left.size());
+    const auto outputs = runEngine (engine, left.data(), right.data(), left.size());
 
     const double K = std::tan ((80.0 * 3.141592653589793) / testSampleRate);
     BiquadSection allpassLeft;
@@ -324,7 +432,7 @@ TEST (UpmixEngineProcess, EverySlotMixesTheFeedsWithItsRows)
 
     const auto left = makeNoise (700, 41);
     const auto right = makeNoise (700, 42);
-    const auto outputs = run (engine, left.data(), right.data(), left.size());
+    const auto outputs = runEngine (engine, left.data(), right.data(), left.size());
     for (std::size_t slot = 0; slot < numOutputSlots; ++slot)
     {
         SCOPED_TRACE (slot);
@@ -350,7 +458,7 @@ TEST (UpmixEngineProcess, PureSideInputGivesNoLfe)
     std::vector<float> right (left.size());
     for (std::size_t i = 0; i < left.size(); ++i)
         right[i] = -left[i];
-    const auto outputs = run (engine, left.data(), right.data(), left.size());
+    const auto outputs = runEngine (engine, left.data(), right.data(), left.size());
     for (float sample : outputs.buffers[SlotLFE])
         ASSERT_EQ (sample, 0.0f);
 }
@@ -366,7 +474,7 @@ TEST (UpmixEngineProcess, LfeCarriesTheLowPassedMid)
     std::vector<float> tone (48000);
     for (std::size_t i = 0; i < tone.size(); ++i)
         tone[i] = static_cast<float> (0.5 * std::sin (2.0 * 3.141592653589793 * 40.0 * double (i) / testSampleRate));
-    const auto outputs = run (engine, tone.data(), tone.data(), tone.size());
+    const auto outputs = runEngine (engine, tone.data(), tone.data(), tone.size());
     float peak = 0.0f;
     for (std::size_t i = tone.size() / 2; i < tone.size(); ++i)
         peak = std::max (peak, std::abs (outputs.buffers[SlotLFE][i]));

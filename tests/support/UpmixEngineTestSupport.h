@@ -2,6 +2,7 @@
 
 #include "UpmixEngine.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -35,6 +36,27 @@ inline UpmixParams parameterDefaultRecord()
     p.lfeFreqHz = 80.0f;
     p.lfeGainDb = -10.0f;
     return p;
+}
+
+// The parameter defaults with a table case's change applied.
+inline UpmixParams parameterDefaultsWith (const std::function<void (UpmixParams&)>& change)
+{
+    UpmixParams record = parameterDefaultRecord();
+    change (record);
+    return record;
+}
+
+// The parameter defaults changed so that signal reaches every kind of output.
+inline UpmixParams busyRecord()
+{
+    UpmixParams record = parameterDefaultRecord();
+    record.keepLR = false;
+    record.lfeMode = 2;
+    record.weightLrsRrs = -6.0f;
+    record.weightLtfRtf = 0.0f;
+    record.weightLtbRtb = -6.0f;
+    record.heightLevelDb = 0.0f;
+    return record;
 }
 
 // One field of the engine's parameter record, for tables that go through every
@@ -140,3 +162,23 @@ struct EngineOutputs
     std::array<std::vector<float>, numOutputSlots> buffers;
     std::array<float*, numOutputSlots> pointers{};
 };
+
+// Runs the whole input through the engine in blocks of blockSize; either input
+// may be null.
+inline EngineOutputs
+runEngine (UpmixEngine& engine, const float* left, const float* right, std::size_t length, std::size_t blockSize = 512)
+{
+    EngineOutputs outputs (length);
+    for (std::size_t start = 0; start < length; start += blockSize)
+    {
+        const auto count = static_cast<std::int32_t> (std::min (blockSize, length - start));
+        std::array<float*, numOutputSlots> blockOutputs{};
+        for (std::size_t slot = 0; slot < numOutputSlots; ++slot)
+            blockOutputs[slot] = outputs.pointers[slot] + start;
+        engine.process (left != nullptr ? left + start : nullptr,
+                        right != nullptr ? right + start : nullptr,
+                        blockOutputs.data(),
+                        count);
+    }
+    return outputs;
+}
