@@ -40,13 +40,41 @@ int foreignChildren (EditorInspector& view)
 
 using EditorLifecycle = EditorFixture;
 
+// The shortcuts panel's close runs one message-loop turn after the panel asks
+// for it. An editor closed in between takes the panel with it, and the close
+// delivered later touches neither the closed editor nor a new editor that the
+// host opened meanwhile (it may even sit at the closed one's address).
 TEST_F (EditorLifecycle, ClosingWithACloseQueued)
 {
+    const auto desktopComponents = juce::Desktop::getInstance().getNumComponents();
     openEditor();
     view().showShortcutsPanel();
+    juce::Component::SafePointer<juce::Component> closedPanel (view().shortcutsPanel());
+    ASSERT_NE (closedPanel, nullptr);
     view().shortcutsPanel()->onClose();
     closeEditor();
+    EXPECT_EQ (closedPanel, nullptr) << "the panel outlives its editor";
+
+    openEditor();
+    view().showShortcutsPanel();
+    juce::Component::SafePointer<juce::Component> newPanel (view().shortcutsPanel());
+    ASSERT_NE (newPanel, nullptr);
+
+    // Messages are delivered in order: once this one has come, so has the close.
+    bool closeDelivered = false;
+    juce::MessageManager::callAsync ([&closeDelivered] { closeDelivered = true; });
+    for (int turn = 0; turn < 200 && !closeDelivered; ++turn)
+        runMessageLoop (10);
+    ASSERT_TRUE (closeDelivered);
+
+    EXPECT_NE (newPanel, nullptr) << "the closed editor's queued close closed the new editor's panel";
+    EXPECT_EQ (view().shortcutsPanel(), newPanel.getComponent());
+
+    closeEditor();
     runMessageLoop();
+    EXPECT_EQ (newPanel, nullptr);
+    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+    EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), desktopComponents) << "a window is left behind";
 }
 
 TEST_F (EditorLifecycle, ClosingWithTheSettingsMenuOpen)

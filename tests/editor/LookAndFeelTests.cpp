@@ -9,28 +9,56 @@ using render_test::near;
 namespace
 {
 const juce::Colour darkBackdrop (0xff000000u);
+
+// The theme's five base colours, as the look-and-feel must draw them.
+const juce::Colour paletteBackground (0xff050507u);
+const juce::Colour paletteSurface (0xff161617u);
+const juce::Colour paletteBorder (0xff2f3038u);
+const juce::Colour paletteText (0xffeeeff4u);
+const juce::Colour paletteSecondaryText (0xff888b99u);
 } // namespace
 
+// Every colour id the theme sets, with the colour it must report; the five
+// base colours each stand behind several of them.
 TEST (LookAndFeelColours, ThemeIdsAndFrameworkDefaults)
 {
     vantor::LookAndFeel lnf;
     juce::LookAndFeel_V4 frameworkDefault;
 
-    const std::pair<int, juce::uint32> themeIds[] = {
-        {juce::ResizableWindow::backgroundColourId, 0xff050507},
-        {juce::Label::outlineWhenEditingColourId, 0xff585cfc},
-        {juce::TextEditor::highlightColourId, 0x80161cfc},
-        {juce::Slider::trackColourId, 0xff161cfc},
-        {juce::TextButton::buttonColourId, 0xff2f3038},
-        {juce::ComboBox::outlineColourId, 0x00000000},
-        {juce::PopupMenu::backgroundColourId, 0xe628282c},
-        {juce::PopupMenu::headerTextColourId, 0xff888b99},
-        {juce::AlertWindow::backgroundColourId, 0xff161617},
-        {juce::AlertWindow::outlineColourId, 0xff474853},
+    const std::pair<int, juce::Colour> themeIds[] = {
+        {juce::ResizableWindow::backgroundColourId, paletteBackground},
+        {juce::Label::textColourId, paletteText},
+        {juce::Label::backgroundColourId, juce::Colour (0x00000000u)},
+        {juce::Label::textWhenEditingColourId, paletteText},
+        {juce::Label::backgroundWhenEditingColourId, juce::Colour (0xff0e0f14u)},
+        {juce::Label::outlineWhenEditingColourId, juce::Colour (0xff585cfcu)},
+        {juce::TextEditor::textColourId, paletteText},
+        {juce::TextEditor::backgroundColourId, juce::Colour (0xff0e0f14u)},
+        {juce::TextEditor::outlineColourId, paletteBorder},
+        {juce::TextEditor::focusedOutlineColourId, juce::Colour (0xff585cfcu)},
+        {juce::TextEditor::highlightColourId, juce::Colour (0x80161cfcu)},
+        {juce::CaretComponent::caretColourId, paletteText},
+        {juce::Slider::trackColourId, juce::Colour (0xff161cfcu)},
+        {juce::Slider::backgroundColourId, juce::Colour (0xff2e2f37u)},
+        {juce::TextButton::buttonColourId, paletteBorder},
+        {juce::TextButton::textColourOffId, paletteText},
+        {juce::TextButton::textColourOnId, paletteText},
+        {juce::ToggleButton::textColourId, paletteText},
+        {juce::ComboBox::textColourId, paletteText},
+        {juce::ComboBox::backgroundColourId, paletteBorder},
+        {juce::ComboBox::outlineColourId, juce::Colour (0x00000000u)},
+        {juce::PopupMenu::backgroundColourId, juce::Colour (0xe628282cu)},
+        {juce::PopupMenu::textColourId, paletteText},
+        {juce::PopupMenu::headerTextColourId, paletteSecondaryText},
+        {juce::PopupMenu::highlightedBackgroundColourId, juce::Colour (0xff161cfcu)},
+        {juce::PopupMenu::highlightedTextColourId, juce::Colour (0xffffffffu)},
+        {juce::AlertWindow::backgroundColourId, paletteSurface},
+        {juce::AlertWindow::textColourId, paletteText},
+        {juce::AlertWindow::outlineColourId, juce::Colour (0xff474853u)},
     };
 
-    for (const auto& [id, argb] : themeIds)
-        EXPECT_EQ (lnf.findColour (id).getARGB(), argb) << "colour id 0x" << juce::String::toHexString (id);
+    for (const auto& [id, colour] : themeIds)
+        EXPECT_EQ (lnf.findColour (id).getARGB(), colour.getARGB()) << "colour id 0x" << juce::String::toHexString (id);
 
     // Ids outside the theme keep the framework's dark scheme.
     const int otherIds[] = {
@@ -38,8 +66,26 @@ TEST (LookAndFeelColours, ThemeIdsAndFrameworkDefaults)
 
     for (const auto id : otherIds)
         EXPECT_EQ (lnf.findColour (id), frameworkDefault.findColour (id));
+}
 
-    EXPECT_EQ (lnf.palette, &themePalette);
+// The combo box's arrow is drawn in the palette's secondary text colour: its
+// most covered pixel, over a black backdrop and the box's faint panel.
+TEST (LookAndFeelColours, ComboBoxArrowIsSecondaryText)
+{
+    vantor::LookAndFeel lnf;
+    juce::ComboBox box;
+    box.setSize (100, 24);
+    const auto image = render_test::renderOver (
+        darkBackdrop, 100, 24, [&] (juce::Graphics& g) { lnf.drawComboBox (g, 100, 24, false, 0, 0, 0, 0, box); });
+    render_test::save (image, "combo_box_arrow");
+
+    // The chevron spans x 81.5..88.5 and y 10.25..13.75.
+    auto brightest = darkBackdrop;
+    for (int y = 9; y <= 15; ++y)
+        for (int x = 80; x <= 90; ++x)
+            if (image.getPixelAt (x, y).getBrightness() > brightest.getBrightness())
+                brightest = image.getPixelAt (x, y);
+    EXPECT_TRUE (near (brightest, paletteSecondaryText, 12)) << describe (brightest);
 }
 
 //==============================================================================
@@ -133,14 +179,14 @@ juce::Image renderSlider (bool withFillFrom, bool enabled, const juce::String& i
 
 TEST (LookAndFeelRender, SliderFillFollowsFillFrom)
 {
-    const juce::Colour accent (accentColour);
-    const juce::Colour track (sliderTrackColour);
+    const juce::Colour accent (0xff161cfcu);
+    const juce::Colour track (0xff2e2f37u);
 
     // Row 9 crosses the 2-high track and the 4-high fill; the thumb is at x 69..70.
     const auto plain = renderSlider (false, true, "slider_plain");
     EXPECT_TRUE (near (plain.getPixelAt (40, 9), accent, 2)) << describe (plain.getPixelAt (40, 9));
     EXPECT_TRUE (near (plain.getPixelAt (80, 9), track, 2)) << describe (plain.getPixelAt (80, 9));
-    EXPECT_TRUE (near (plain.getPixelAt (69, 4), juce::Colour (themePalette.text), 2));
+    EXPECT_TRUE (near (plain.getPixelAt (69, 4), paletteText, 2));
     EXPECT_TRUE (near (plain.getPixelAt (40, 4), darkBackdrop, 0)); // the track is thin
 
     const auto fromZero = renderSlider (true, true, "slider_fill_from");
@@ -153,9 +199,9 @@ TEST (LookAndFeelRender, DisabledSliderDimsOnlyItsFill)
 {
     const auto image = renderSlider (false, false, "slider_disabled");
     const auto fill = image.getPixelAt (40, 8); // a fill row outside the track
-    const auto expected = darkBackdrop.interpolatedWith (juce::Colour (accentColour), 0.4f);
+    const auto expected = darkBackdrop.interpolatedWith (juce::Colour (0xff161cfcu), 0.4f);
     EXPECT_TRUE (near (fill, expected, 3)) << describe (fill);
-    EXPECT_TRUE (near (image.getPixelAt (69, 4), juce::Colour (themePalette.text), 2));
+    EXPECT_TRUE (near (image.getPixelAt (69, 4), paletteText, 2));
 }
 
 //==============================================================================
@@ -167,11 +213,8 @@ juce::Image renderToggle (bool on, const juce::String& imageName)
     juce::ToggleButton toggle ("Meters");
     toggle.setSize (120, 24);
     toggle.setToggleState (on, juce::dontSendNotification);
-    const auto image =
-        render_test::renderOver (juce::Colour (themePalette.surface),
-                                 120,
-                                 24,
-                                 [&] (juce::Graphics& g) { lnf.drawToggleButton (g, toggle, false, false); });
+    const auto image = render_test::renderOver (
+        paletteSurface, 120, 24, [&] (juce::Graphics& g) { lnf.drawToggleButton (g, toggle, false, false); });
     render_test::save (image, imageName);
     return image;
 }
@@ -180,7 +223,7 @@ juce::Image renderToggle (bool on, const juce::String& imageName)
 TEST (LookAndFeelRender, ToggleSwitchOnAndOff)
 {
     // Track (84.5, 3.5, 30, 17); knob centre at (106, 12) when on, (93, 12) when off.
-    const juce::Colour green (switchOnColour);
+    const juce::Colour green (0xff30d158u);
 
     const auto on = renderToggle (true, "toggle_on");
     EXPECT_TRUE (near (on.getPixelAt (106, 12), juce::Colours::white, 2)) << describe (on.getPixelAt (106, 12));
@@ -193,7 +236,7 @@ TEST (LookAndFeelRender, ToggleSwitchOnAndOff)
     EXPECT_EQ (render_test::countNear (off, off.getBounds(), green, 30), 0);
 
     // The label is drawn left of the switch.
-    const auto surface = juce::Colour (themePalette.surface);
+    const auto surface = paletteSurface;
     const juce::Rectangle<int> textArea (12, 0, 60, 24);
     EXPECT_GT (textArea.getWidth() * textArea.getHeight() - render_test::countNear (on, textArea, surface, 25), 20);
 }
@@ -227,7 +270,7 @@ TEST (LookAndFeelRender, PillButtonStates)
 {
     const auto outlinePixel = [] (const juce::Image& image) { return image.getPixelAt (50, 0); };
     const auto centrePixel = [] (const juce::Image& image) { return image.getPixelAt (50, 15); };
-    const juce::Colour outline (clearButtonOutlineColour);
+    const juce::Colour outline (0xff8a8b95u);
 
     struct Case
     {

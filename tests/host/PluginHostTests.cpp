@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 
 using Set = juce::AudioChannelSet;
 
@@ -90,19 +89,21 @@ TEST (PluginHost, ShowsTheSwitchAndTheModeWithTheirStepsAndEveryOtherParameterAs
     auto plugin = hosted_plugin::create();
     ASSERT_NE (plugin, nullptr);
 
-    const std::map<juce::String, int> steppedParameters{{"keep_LR", 2}, {"lfe_mode", 3}};
+    // Steps in host order: two for the flag "keep_LR" (0..1 in steps of 1),
+    // three for "lfe_mode" (0..2 in steps of 1); every other parameter is
+    // continuous and reports the largest count, 0x7fffffff.
+    constexpr int continuous = 2147483647;
+    const int numSteps[] = {continuous, continuous, 2,          continuous, continuous, continuous, continuous,
+                            continuous, continuous, continuous, continuous, continuous, continuous, continuous,
+                            continuous, continuous, continuous, continuous, 3,          continuous};
     const auto& parameters = plugin->getParameters();
-    ASSERT_GE (parameters.size(), parameter_ids::count);
+    ASSERT_GE (parameters.size(), (int) std::size (numSteps));
 
-    for (int index = 0; index < parameter_ids::count; ++index)
+    for (int index = 0; index < (int) std::size (numSteps); ++index)
     {
         SCOPED_TRACE (parameter_ids::all[index]);
-        const auto stepped = steppedParameters.find (parameter_ids::all[index]);
-        const auto isStepped = stepped != steppedParameters.end();
-
-        EXPECT_EQ (parameters[index]->getNumSteps(),
-                   isStepped ? stepped->second : juce::AudioProcessor::getDefaultNumParameterSteps());
-        EXPECT_EQ (parameters[index]->isDiscrete(), isStepped);
+        EXPECT_EQ (parameters[index]->getNumSteps(), numSteps[index]);
+        EXPECT_EQ (parameters[index]->isDiscrete(), numSteps[index] != continuous);
     }
 }
 

@@ -275,6 +275,54 @@ TEST (BlockProcessing, MetersHoldPeaksAndDecayByFivePercentPerBlock)
     EXPECT_NEAR (meter (processor, SlotL), 0.9025f, 1e-4f);
 }
 
+// Each block's meter is its peak when that exceeds the meter, and otherwise
+// the meter times 0.95, whether the peak is far below the meter or only just.
+TEST (BlockProcessing, MeterTakesAHigherPeakAndOtherwiseDecays)
+{
+    struct Case
+    {
+        const char* what;
+        float pulse; // the input's one sample of the second block
+        bool peakIsNew;
+    };
+    // The first block's pulse of 0.8 sets the meter; 0.95 of it is 0.76.
+    const Case cases[] = {
+        {"above the meter", 0.9f, true},
+        {"equal to the meter", 0.8f, false},
+        {"between 0.95 of the meter and the meter", 0.78f, false},
+        {"below 0.95 of the meter", 0.5f, false},
+        {"silence", 0.0f, false},
+    };
+
+    const auto processPulse = [] (SimpleGainAudioProcessor& processor, float level)
+    {
+        juce::AudioBuffer<float> buffer (numChannels714, 480);
+        buffer.clear();
+        buffer.setSample (0, 100, level);
+        juce::MidiBuffer midi;
+        processor.processBlock (buffer, midi);
+        return buffer.getMagnitude (0, 0, 480); // the block's peak of slot L
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        SimpleGainAudioProcessor processor;
+        setParameter (processor, id::lfeMode, 1.0f); // keep on and mode 1: output L is the left input
+        processor.prepareToPlay (48000.0, 480);
+        for (int block = 0; block < 50; ++block)
+            processSilence (processor, 480); // lets the coefficients settle
+
+        processPulse (processor, 0.8f);
+        const auto old = meter (processor, SlotL);
+        ASSERT_NEAR (old, 0.8f, 1e-4f);
+
+        const auto peak = processPulse (processor, c.pulse);
+        ASSERT_EQ (peak > old, c.peakIsNew) << "peak " << peak << ", meter " << old;
+        EXPECT_EQ (meter (processor, SlotL), c.peakIsNew ? peak : old * 0.95f) << "peak " << peak;
+    }
+}
+
 TEST (BlockProcessing, MetersFollowSlotsThatTheLayoutDoesNotRoute)
 {
     SimpleGainAudioProcessor processor;
@@ -358,6 +406,73 @@ TEST (BlockProcessing, LongerBlocksThanPreparedAndBlocksAfterReleaseStillWork)
     small.releaseResources();
     large.releaseResources();
     compare (700, 1152);
+}
+
+// A block longer than the one prepared for, while the output gain ramps,
+// plays exactly as on a processor prepared for its length: every output, the
+// meters and the scope.
+TEST (BlockProcessing, LongerBlockThanPreparedRampsTheGainAsAPreparedOneDoes)
+{
+    struct Case
+    {
+        const char* what;
+        int preparedSize, blockSize;
+    };
+    const Case cases[] = {
+        {"one sample longer", 512, 513},
+        {"many times longer", 16, 4096},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        SimpleGainAudioProcessor grown, reference;
+        grown.prepareToPlay (48000.0, c.preparedSize);
+        reference.prepareToPlay (48000.0, c.blockSize);
+
+        int position = 0;
+        for (const auto gainDb : {-12.0f, 3.0f})
+        {
+            setParameter (grown, id::outGain, gainDb);
+            setParameter (reference, id::outGain, gainDb);
+            const auto a = processTone (grown, numChannels714, c.blockSize, position);
+            const auto b = processTone (reference, numChannels714, c.blockSize, position);
+            position += c.blockSize;
+
+            for (int channel = 0; channel < numChannels714; ++channel)
+                for (int i = 0; i < c.blockSize; ++i)
+                    ASSERT_EQ (a.getSample (channel, i), b.getSample (channel, i)) << channel << " " << i;
+            for (int slot = 0; slot < numOutputSlots; ++slot)
+                EXPECT_EQ (meter (grown, (OutputSlot) slot), meter (reference, (OutputSlot) slot)) << slot;
+        }
+
+        const auto grownScope = readScope (grown);
+        const auto referenceScope = readScope (reference);
+        EXPECT_EQ (grownScope.count, referenceScope.count);
+        EXPECT_EQ (grownScope.left, referenceScope.left);
+        EXPECT_EQ (grownScope.right, referenceScope.right);
+    }
+}
+
+// A block before any preparation has no buffers to start from; its gain ramp
+// still runs from 1 to the target over the block.
+TEST (BlockProcessing, BlockBeforeAnyPreparationRampsTheGain)
+{
+    SimpleGainAudioProcessor ramped, reference;
+    setParameter (ramped, id::outGain, -12.0f);
+    const auto step = (std::pow (10.0f, parameterValue (ramped, id::outGain) * 0.05f) - 1.0f) / 1024.0f;
+
+    const auto a = processTone (ramped, numChannels714, 1024, 0);
+    const auto b = processTone (reference, numChannels714, 1024, 0);
+    for (int channel = 0; channel < numChannels714; ++channel)
+    {
+        auto gain = 1.0f;
+        for (int i = 0; i < 1024; ++i)
+        {
+            gain += step;
+            ASSERT_EQ (a.getSample (channel, i), b.getSample (channel, i) * gain) << channel << " " << i;
+        }
+    }
 }
 
 TEST (BlockProcessing, ChannelCountChangeBetweenBlocksRebuildsTheMaps)

@@ -14,30 +14,35 @@ struct ExpectedParameter
     const char* group;
     float start, end, interval, defaultValue;
     const char* label;
+    int numSteps;
 };
+
+// What a continuous parameter reports as its number of steps: the framework's
+// largest count, 0x7fffffff.
+constexpr int continuous = 2147483647;
 
 // The parameters in the order the host sees them.
 const ExpectedParameter expectedParameters[] = {
-    {"ui_spread", "Divergence", "Global", -90, 90, 0, 0, ""},
-    {"ui_tilt", "Tilt", "Global", -1, 1, 0, 0, ""},
-    {"keep_LR", "Keep L/R", "Global", 0, 1, 1, 1, ""},
-    {"Correl-LR", "L/R Correlation", "Front", 0, 1, 0, 0.5f, ""},
-    {"weight-LR", "L/R Weight", "Front", -70, 0, 0, 0, "dB"},
-    {"weight-C", "Center Weight", "Front", -70, 0, 0, -8, "dB"},
-    {"Correl-LsRs", "Ls/Rs Correlation", "Surround", 0, 1, 0, 0.75f, ""},
-    {"weight-LsRs", "Ls/Rs Weight", "Surround", -70, 0, 0, -3, "dB"},
-    {"Correl-LrsRrs", "Lrs/Rrs Correlation", "Surround", 0, 1, 0, 0.91111112f, ""},
-    {"weight-LrsRrs", "Lrs/Rrs Weight", "Surround", -70, 0, 0, -70, "dB"},
-    {"height_level", "Height Level", "Height", -70, 0, 0, -25, "dB"},
-    {"ambiance", "Ambiance", "Height", 0, 1, 0, 0.5f, ""},
-    {"Correl-LtfRtf", "Ltf/Rtf Correlation", "Height", 0, 1, 0, 0.25f, ""},
-    {"weight-LtfRtf", "Ltf/Rtf Weight", "Height", -70, 0, 0, -70, "dB"},
-    {"Correl-LtbRtb", "Ltb/Rtb Correlation", "Height", 0, 1, 0, 0.75f, ""},
-    {"weight-LtbRtb", "Ltb/Rtb Weight", "Height", -70, 0, 0, -70, "dB"},
-    {"lfe_freq", "Cutoff", "LFE", 40, 140, 0, 80, "Hz"},
-    {"lfe_gain", "Gain", "LFE", -70, 10, 0, -10, "dB"},
-    {"lfe_mode", "Mode", "LFE", 0, 2, 1, 0, ""},
-    {"out_gain", "Output", "Output", -24, 6, 0, 0, "dB"},
+    {"ui_spread", "Divergence", "Global", -90, 90, 0, 0, "", continuous},
+    {"ui_tilt", "Tilt", "Global", -1, 1, 0, 0, "", continuous},
+    {"keep_LR", "Keep L/R", "Global", 0, 1, 1, 1, "", 2},
+    {"Correl-LR", "L/R Correlation", "Front", 0, 1, 0, 0.5f, "", continuous},
+    {"weight-LR", "L/R Weight", "Front", -70, 0, 0, 0, "dB", continuous},
+    {"weight-C", "Center Weight", "Front", -70, 0, 0, -8, "dB", continuous},
+    {"Correl-LsRs", "Ls/Rs Correlation", "Surround", 0, 1, 0, 0.75f, "", continuous},
+    {"weight-LsRs", "Ls/Rs Weight", "Surround", -70, 0, 0, -3, "dB", continuous},
+    {"Correl-LrsRrs", "Lrs/Rrs Correlation", "Surround", 0, 1, 0, 0.91111112f, "", continuous},
+    {"weight-LrsRrs", "Lrs/Rrs Weight", "Surround", -70, 0, 0, -70, "dB", continuous},
+    {"height_level", "Height Level", "Height", -70, 0, 0, -25, "dB", continuous},
+    {"ambiance", "Ambiance", "Height", 0, 1, 0, 0.5f, "", continuous},
+    {"Correl-LtfRtf", "Ltf/Rtf Correlation", "Height", 0, 1, 0, 0.25f, "", continuous},
+    {"weight-LtfRtf", "Ltf/Rtf Weight", "Height", -70, 0, 0, -70, "dB", continuous},
+    {"Correl-LtbRtb", "Ltb/Rtb Correlation", "Height", 0, 1, 0, 0.75f, "", continuous},
+    {"weight-LtbRtb", "Ltb/Rtb Weight", "Height", -70, 0, 0, -70, "dB", continuous},
+    {"lfe_freq", "Cutoff", "LFE", 40, 140, 0, 80, "Hz", continuous},
+    {"lfe_gain", "Gain", "LFE", -70, 10, 0, -10, "dB", continuous},
+    {"lfe_mode", "Mode", "LFE", 0, 2, 1, 0, "", 3},
+    {"out_gain", "Output", "Output", -24, 6, 0, 0, "dB", continuous},
 };
 
 juce::String groupNameOf (const juce::AudioProcessor& processor, const juce::AudioProcessorParameter* parameter)
@@ -80,11 +85,9 @@ TEST (ParameterLayout, HostSeesTwentyParametersInTableOrder)
         EXPECT_FALSE (parameter->isMetaParameter());
         EXPECT_FALSE (parameter->isOrientationInverted());
         EXPECT_EQ (parameter->getCategory(), juce::AudioProcessorParameter::genericParameter);
-        // The step count derived from the interval (two for the flag, three for
-        // the mode); only those two are discrete.
-        EXPECT_EQ (parameter->getNumSteps(),
-                   expected.interval > 0.0f ? (int) ((expected.end - expected.start) / expected.interval) + 1
-                                            : juce::AudioProcessor::getDefaultNumParameterSteps());
+        // Two steps for the flag 0..1, three for the mode 0..2 (each in steps
+        // of 1); only those two are discrete.
+        EXPECT_EQ (parameter->getNumSteps(), expected.numSteps);
         EXPECT_EQ (parameter->isDiscrete(), expected.interval > 0.0f);
         EXPECT_FALSE (parameter->isBoolean());
         EXPECT_STREQ (parameter_ids::all[index], expected.id);

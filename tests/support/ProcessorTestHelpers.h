@@ -52,7 +52,8 @@ inline float valueIn (const Values& values, const char* id)
 // degrees; each weight moves by the tilt at its pair's moved angle (the
 // centre's angle is 0), within -70..0 dB, and a silent weight stays silent;
 // the other fields are the parameters as they stand, Keep L/R above 0.5, the
-// mode rounded to the nearest of its three values.
+// mode rounded to the nearest of its three values. The EngineRecord tests
+// hold it to records worked out by hand.
 inline UpmixParams expectedEngineRecord (const Values& values, OutputLayoutKind layout)
 {
     namespace id = parameter_ids;
