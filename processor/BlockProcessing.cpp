@@ -1,3 +1,4 @@
+#include "EngineRecord.h"
 #include "SimpleGainAudioProcessor.h"
 
 #include <algorithm>
@@ -100,7 +101,7 @@ void SimpleGainAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
     const auto readableInputs = std::min (numInputs, buffer.getNumChannels());
     const auto writableOutputs = std::min (numOutputs, buffer.getNumChannels());
 
-    const std::array<std::int32_t, 2> inputIndices{inputLeftIndex, inputRightIndex};
+    const std::array<std::int32_t, 2> inputIndices{channelMap.inputLeftIndex, channelMap.inputRightIndex};
     for (size_t side = 0; side < 2; ++side)
     {
         auto& scratch = inputScratch[side];
@@ -136,7 +137,7 @@ void SimpleGainAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
 
 void SimpleGainAudioProcessor::applyOutputGain (int numSamples)
 {
-    const auto target = targetGainFor (outGainParam->load());
+    const auto target = targetGainFor (valueOf (Parameter::outGain));
     const auto start = currentOutputGain;
     currentOutputGain = target;
 
@@ -173,7 +174,7 @@ void SimpleGainAudioProcessor::updateMetersAndRoute (juce::AudioBuffer<float>& b
         const auto old = meter.load();
         meter.store (peak > old ? peak : old * meterDecay);
 
-        const auto destination = outputMap[(size_t) slot];
+        const auto destination = channelMap.outputMap[(size_t) slot];
         if (destination >= 0 && destination < numOutputs)
             buffer.copyFrom (destination, 0, samples.data(), numSamples);
     }
@@ -181,28 +182,5 @@ void SimpleGainAudioProcessor::updateMetersAndRoute (juce::AudioBuffer<float>& b
 
 UpmixParams SimpleGainAudioProcessor::buildEngineParams() const
 {
-    const auto effective = computeEffectiveValues();
-    const auto mode = lfeModeParam->load();
-
-    UpmixParams record;
-    record.layoutKind = layoutKind;
-    record.corrLR = effective.corrLR;
-    record.weightLR = effective.weightLR;
-    record.weightC = effective.weightC;
-    record.corrLsRs = effective.corrLsRs;
-    record.weightLsRs = effective.weightLsRs;
-    record.corrLrsRrs = effective.corrLrsRrs;
-    record.weightLrsRrs = effective.weightLrsRrs;
-    record.corrLtfRtf = effective.corrLtfRtf;
-    record.weightLtfRtf = effective.weightLtfRtf;
-    record.corrLtbRtb = effective.corrLtbRtb;
-    record.weightLtbRtb = effective.weightLtbRtb;
-    record.ambiance = ambianceParam->load();
-    record.heightLevelDb = heightLevelParam->load();
-    record.keepLR = keepLRParam->load() > 0.5f;
-    // Rounded half away from zero, within the three modes.
-    record.lfeMode = mode >= 0.0f ? (std::int32_t) std::round (std::min (mode, 2.0f)) : 0;
-    record.lfeFreqHz = lfeFreqParam->load();
-    record.lfeGainDb = lfeGainParam->load();
-    return record;
+    return engineRecordOf (currentParameterValues(), channelMap.layoutKind);
 }

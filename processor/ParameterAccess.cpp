@@ -1,3 +1,4 @@
+#include "EngineRecord.h"
 #include "ParameterModel.h"
 #include "SimpleGainAudioProcessor.h"
 #include "SourceLevel.h"
@@ -9,23 +10,22 @@
 // effective pair values from the stored ones, and the writes that turn a
 // chosen effective position or level back into stored values.
 
+float SimpleGainAudioProcessor::valueOf (Parameter parameter) const
+{
+    return parameterValues[parameter_table::indexOf (parameter)]->load();
+}
+
+ParameterSnapshot SimpleGainAudioProcessor::currentParameterValues() const
+{
+    ParameterSnapshot values;
+    for (const auto& entry : parameter_table::entries)
+        values[entry.parameter] = valueOf (entry.parameter);
+    return values;
+}
+
 PairValues SimpleGainAudioProcessor::computeEffectiveValues() const
 {
-    PairValues base;
-    base.corrLR = correlLRParam->load();
-    base.corrLsRs = correlLsRsParam->load();
-    base.corrLrsRrs = correlLrsRrsParam->load();
-    base.corrLtfRtf = correlLtfRtfParam->load();
-    base.corrLtbRtb = correlLtbRtbParam->load();
-    base.weightLR = weightLRParam->load();
-    base.weightC = weightCParam->load();
-    base.weightLsRs = weightLsRsParam->load();
-    base.weightLrsRrs = weightLrsRrsParam->load();
-    base.weightLtfRtf = weightLtfRtfParam->load();
-    base.weightLtbRtb = weightLtbRtbParam->load();
-    const auto spread = spreadParam->load();
-    const auto tilt = tiltParam->load();
-    return applySpreadAndTilt (base, spread, tilt);
+    return effectivePairValuesOf (currentParameterValues());
 }
 
 void SimpleGainAudioProcessor::setSourceAngle (int pairIndex, float position)
@@ -33,7 +33,7 @@ void SimpleGainAudioProcessor::setSourceAngle (int pairIndex, float position)
     if (pairIndex < 0 || pairIndex >= numPairs)
         return;
 
-    const auto base = shiftPosition (std::clamp (position, 0.0f, 1.0f), -spreadParam->load());
+    const auto base = shiftPosition (std::clamp (position, 0.0f, 1.0f), -valueOf (Parameter::spread));
     setParameterByIdNotifyingHost (pairCorrelIds[(size_t) pairIndex], base);
 }
 
@@ -44,7 +44,7 @@ void SimpleGainAudioProcessor::setSourceLevel (int sourceIndex, float level)
 
     const auto target = dbOfSourceLevel (std::clamp (level, 0.0f, 1.0f));
     const auto angle = sourceAngle (sourceIndex, positionsOf (computeEffectiveValues()));
-    const auto base = offsetWeight (target, -tiltOffsetDb (tiltParam->load(), angle));
+    const auto base = offsetWeight (target, -tiltOffsetDb (valueOf (Parameter::tilt), angle));
     setParameterByIdNotifyingHost (sourceWeightIds[(size_t) sourceIndex], base);
 }
 

@@ -1,6 +1,6 @@
 #include "SimpleGainAudioProcessor.h"
 
-#include "ParameterIds.h"
+#include "ParameterTable.h"
 #include "PluginIdentity.h"
 #include "TarnelAudioProcessorEditor.h"
 
@@ -20,34 +20,11 @@ SimpleGainAudioProcessor::SimpleGainAudioProcessor() :
                               .withOutput ("Output", channelSet714(), true)),
     parameters (*this, nullptr, "PARAMETERS", createParameterLayout())
 {
-    namespace id = parameter_ids;
-    const auto fetch = [this] (const char* parameterId) { return parameters.getRawParameterValue (parameterId); };
-
-    correlLRParam = fetch (id::correlLR);
-    weightLRParam = fetch (id::weightLR);
-    weightCParam = fetch (id::weightC);
-    correlLsRsParam = fetch (id::correlLsRs);
-    weightLsRsParam = fetch (id::weightLsRs);
-    correlLrsRrsParam = fetch (id::correlLrsRrs);
-    weightLrsRrsParam = fetch (id::weightLrsRrs);
-    correlLtfRtfParam = fetch (id::correlLtfRtf);
-    weightLtfRtfParam = fetch (id::weightLtfRtf);
-    correlLtbRtbParam = fetch (id::correlLtbRtb);
-    weightLtbRtbParam = fetch (id::weightLtbRtb);
-    ambianceParam = fetch (id::ambiance);
-    heightLevelParam = fetch (id::heightLevel);
-    keepLRParam = fetch (id::keepLR);
-    lfeModeParam = fetch (id::lfeMode);
-    lfeFreqParam = fetch (id::lfeFreq);
-    lfeGainParam = fetch (id::lfeGain);
-    spreadParam = fetch (id::spread);
-    tiltParam = fetch (id::tilt);
-    outGainParam = fetch (id::outGain);
+    for (const auto& entry : parameter_table::entries)
+        parameterValues[parameter_table::indexOf (entry.parameter)] = parameters.getRawParameterValue (entry.id);
 
     for (auto& meter : meterLevels)
         meter.store (0.0f);
-
-    outputMap.fill (-1);
 }
 
 SimpleGainAudioProcessor::~SimpleGainAudioProcessor() = default;

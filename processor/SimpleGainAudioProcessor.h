@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ChannelMap.h"
 #include "JuceCompat.h"
 #include "OutputLayout.h"
 #include "ParameterModel.h"
+#include "ParameterSnapshot.h"
 #include "UpmixEngine.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -86,48 +88,30 @@ public:
 private:
     friend class ProcessorInspector; // read-only view for the tests
 
-    static std::optional<OutputLayoutKind> classifyOutputLayout (const juce::AudioChannelSet&);
+    using Parameter = parameter_table::Parameter;
+
+    // Rebuilds the channel map for the current buses layout.
     void updateChannelMaps();
+
+    // The value of one parameter, and of all of them, as they stand.
+    float valueOf (Parameter) const;
+    ParameterSnapshot currentParameterValues() const;
 
     void feedScope (int numSamples);
     void applyOutputGain (int numSamples);
     void updateMetersAndRoute (juce::AudioBuffer<float>&, int numSamples, int numOutputs);
 
-    static void migrateLegacyPairValues (juce::XmlElement& root);
-    static juce::XmlElement* findParamElement (const juce::XmlElement& root, juce::StringRef parameterId);
-
     UpmixEngine engine;
-    OutputLayoutKind layoutKind = Layout714;
-    std::array<std::int32_t, numOutputSlots> outputMap;
-    std::int32_t inputLeftIndex = 0;
-    std::int32_t inputRightIndex = 1;
+    ChannelMap channelMap; // fresh: 7.1.4, every slot unrouted
     std::int32_t cachedNumInputs = -1;
     std::int32_t cachedNumOutputs = -1;
     std::vector<std::vector<float>> outputScratch;
     std::array<std::vector<float>, 2> inputScratch;
 
     // Each parameter's value in real units, as the parameter tree shares it
-    // with every thread; always finite, since no parameter takes a NaN.
-    const std::atomic<float>* correlLRParam = nullptr;
-    const std::atomic<float>* weightLRParam = nullptr;
-    const std::atomic<float>* weightCParam = nullptr;
-    const std::atomic<float>* correlLsRsParam = nullptr;
-    const std::atomic<float>* weightLsRsParam = nullptr;
-    const std::atomic<float>* correlLrsRrsParam = nullptr;
-    const std::atomic<float>* weightLrsRrsParam = nullptr;
-    const std::atomic<float>* correlLtfRtfParam = nullptr;
-    const std::atomic<float>* weightLtfRtfParam = nullptr;
-    const std::atomic<float>* correlLtbRtbParam = nullptr;
-    const std::atomic<float>* weightLtbRtbParam = nullptr;
-    const std::atomic<float>* ambianceParam = nullptr;
-    const std::atomic<float>* heightLevelParam = nullptr;
-    const std::atomic<float>* keepLRParam = nullptr;
-    const std::atomic<float>* lfeModeParam = nullptr;
-    const std::atomic<float>* lfeFreqParam = nullptr;
-    const std::atomic<float>* lfeGainParam = nullptr;
-    const std::atomic<float>* spreadParam = nullptr;
-    const std::atomic<float>* tiltParam = nullptr;
-    const std::atomic<float>* outGainParam = nullptr;
+    // with every thread, in host order; always finite, since no parameter
+    // takes a NaN.
+    std::array<const std::atomic<float>*, parameter_table::numParameters> parameterValues{};
 
     float currentOutputGain = 1.0f;
 

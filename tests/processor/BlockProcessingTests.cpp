@@ -485,7 +485,7 @@ TEST (BlockProcessing, ChannelCountChangeBetweenBlocksRebuildsTheMaps)
     // A host that changes the layout without preparing again.
     ASSERT_TRUE (processor.setBusesLayout (layoutOf (Set::stereo(), Set::create5point1())));
     auto buffer = processTone (processor, 6, 256, 256);
-    EXPECT_EQ (ProcessorInspector::layoutKind (processor), Layout51);
+    EXPECT_EQ (ProcessorInspector::channelMap (processor).layoutKind, Layout51);
     EXPECT_EQ (ProcessorInspector::cachedNumOutputs (processor), 6);
     EXPECT_EQ (processor.buildEngineParams().layoutKind, Layout51);
     EXPECT_GT (buffer.getMagnitude (0, 0, 256), 0.0f);

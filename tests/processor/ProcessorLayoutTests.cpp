@@ -70,10 +70,11 @@ TEST (ProcessorLayout, AcceptsStereoOrMatchingInputForTheFiveOutputSets)
 TEST (ProcessorLayout, FreshProcessorHasNoChannelMapYet)
 {
     SimpleGainAudioProcessor processor;
-    EXPECT_EQ (ProcessorInspector::layoutKind (processor), Layout714);
+    const auto map = ProcessorInspector::channelMap (processor);
+    EXPECT_EQ (map.layoutKind, Layout714);
     EXPECT_EQ (ProcessorInspector::cachedNumInputs (processor), -1);
     EXPECT_EQ (ProcessorInspector::cachedNumOutputs (processor), -1);
-    for (auto channel : ProcessorInspector::outputMap (processor))
+    for (auto channel : map.outputMap)
         EXPECT_EQ (channel, -1);
 }
 
@@ -106,15 +107,18 @@ TEST (ProcessorLayout, ChannelMapsFollowLayoutAndWrapper)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (std::string (c.what) + " " + wrapperName (c.wrapper));
+        const auto map = channelMapFor (Set::stereo(), c.output, c.wrapper);
+        EXPECT_EQ (map.layoutKind, c.kind);
+        EXPECT_EQ (map.outputMap, c.map);
+        EXPECT_EQ (map.inputLeftIndex, 0);
+        EXPECT_EQ (map.inputRightIndex, 1);
+
+        // The processor builds the same map for the wrapper that made it.
         auto processor = makeProcessorFor (c.wrapper);
         ASSERT_EQ (processor->wrapperType, c.wrapper);
         ASSERT_TRUE (processor->setBusesLayout (layoutOf (Set::stereo(), c.output)));
         processor->prepareToPlay (48000.0, 512);
-
-        EXPECT_EQ (ProcessorInspector::layoutKind (*processor), c.kind);
-        EXPECT_EQ (ProcessorInspector::outputMap (*processor), c.map);
-        EXPECT_EQ (ProcessorInspector::inputLeftIndex (*processor), 0);
-        EXPECT_EQ (ProcessorInspector::inputRightIndex (*processor), 1);
+        EXPECT_TRUE (ProcessorInspector::channelMap (*processor) == map);
         EXPECT_EQ (ProcessorInspector::cachedNumInputs (*processor), 2);
         EXPECT_EQ (ProcessorInspector::cachedNumOutputs (*processor), c.output.size());
     }
@@ -142,14 +146,11 @@ TEST (ProcessorLayout, ForcedLayoutsStillGiveDefinedMaps)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        auto processor = makeProcessorFor<ForcedLayoutProcessor> (juce::AudioProcessor::wrapperType_VST3);
-        ASSERT_TRUE (processor->setBusesLayout (layoutOf (c.input, c.output)));
-        processor->prepareToPlay (48000.0, 512);
-
-        EXPECT_EQ (ProcessorInspector::layoutKind (*processor), Layout714);
-        EXPECT_EQ (ProcessorInspector::outputMap (*processor), c.map);
-        EXPECT_EQ (ProcessorInspector::inputLeftIndex (*processor), c.left);
-        EXPECT_EQ (ProcessorInspector::inputRightIndex (*processor), c.right);
+        const auto map = channelMapFor (c.input, c.output, juce::AudioProcessor::wrapperType_VST3);
+        EXPECT_EQ (map.layoutKind, Layout714);
+        EXPECT_EQ (map.outputMap, c.map);
+        EXPECT_EQ (map.inputLeftIndex, c.left);
+        EXPECT_EQ (map.inputRightIndex, c.right);
     }
 }
 
@@ -163,7 +164,7 @@ TEST (ProcessorLayout, FirstBlockWithoutPrepareBuildsTheMaps)
 
     EXPECT_EQ (ProcessorInspector::cachedNumInputs (*processor), 2);
     EXPECT_EQ (ProcessorInspector::cachedNumOutputs (*processor), 12);
-    EXPECT_EQ (ProcessorInspector::outputMap (*processor), (Map{0, 1, 2, 3, 10, 11, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ (ProcessorInspector::channelMap (*processor).outputMap, (Map{0, 1, 2, 3, 10, 11, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST (ProcessorLayout, SimpleOverrides)

@@ -4,25 +4,14 @@
 
 #include <memory>
 
-// Read-only access to the processor's routing state, for the tests.
+// Read-only access to the processor's routing state, for the tests: the
+// channel map it built last and the channel counts it was built for.
 class ProcessorInspector
 {
 public:
-    static OutputLayoutKind layoutKind (const SimpleGainAudioProcessor& p)
+    static ChannelMap channelMap (const SimpleGainAudioProcessor& p)
     {
-        return p.layoutKind;
-    }
-    static std::array<std::int32_t, numOutputSlots> outputMap (const SimpleGainAudioProcessor& p)
-    {
-        return p.outputMap;
-    }
-    static int inputLeftIndex (const SimpleGainAudioProcessor& p)
-    {
-        return p.inputLeftIndex;
-    }
-    static int inputRightIndex (const SimpleGainAudioProcessor& p)
-    {
-        return p.inputRightIndex;
+        return p.channelMap;
     }
     static int cachedNumInputs (const SimpleGainAudioProcessor& p)
     {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// Blocks saved without the root's "pairValues" attribute hold the pair values
+// with divergence and tilt applied; they are turned back into base values.
+namespace state_codec
+{
+// Rewrites the "value" of each pair position and weight of a legacy document
+// in place, so that the document sounds as it did.
+void migrateLegacyPairValues (juce::XmlElement& root);
+
+// The first child of the root tagged "PARAM" (ignoring case) whose "id" is
+// the given one, or nullptr.
+juce::XmlElement* findParamElement (const juce::XmlElement& root, juce::StringRef parameterId);
+} // namespace state_codec
