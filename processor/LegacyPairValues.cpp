@@ -9,7 +9,6 @@
 
 namespace
 {
-constexpr const char* paramTag = "PARAM";
 const juce::Identifier idAttribute{"id"};
 const juce::Identifier valueAttribute{"value"};
 
@@ -23,12 +22,12 @@ namespace state_codec
 {
 juce::XmlElement* findParamElement (const juce::XmlElement& root, juce::StringRef parameterId)
 {
+    juce::XmlElement* found = nullptr;
     for (auto* child : root.getChildIterator())
-        if (child->getTagName().equalsIgnoreCase (paramTag) &&
-            child->getStringAttribute (idAttribute) == juce::String (parameterId))
-            return child;
+        if (child->getStringAttribute (idAttribute) == juce::String (parameterId))
+            found = child;
 
-    return nullptr;
+    return found;
 }
 
 void migrateLegacyPairValues (juce::XmlElement& root)

@@ -10,7 +10,8 @@ namespace state_codec
 // in place, so that the document sounds as it did.
 void migrateLegacyPairValues (juce::XmlElement& root);
 
-// The first child of the root tagged "PARAM" (ignoring case) whose "id" is
-// the given one, or nullptr.
+// The child of the root from which the parameter tree takes the parameter
+// with the given id: the last one whose "id" is exactly it, whatever its tag;
+// nullptr when there is none.
 juce::XmlElement* findParamElement (const juce::XmlElement& root, juce::StringRef parameterId);
 } // namespace state_codec

@@ -61,12 +61,31 @@ bool isParameterElement (const juce::XmlElement& child)
     return isParameterId (child.getStringAttribute (idAttribute));
 }
 
+// The framework's number reader sums an exponent's digits in an int, which
+// overflows past nine digits (leading zeros aside): such a text must not reach it.
+bool hasExponentTooLongToRead (const juce::String& text)
+{
+    const auto exponentStart = text.indexOfAnyOf ("eE");
+    if (exponentStart < 0)
+        return false;
+
+    auto digits = text.substring (exponentStart + 1);
+    if (digits.startsWithChar ('+') || digits.startsWithChar ('-'))
+        digits = digits.substring (1);
+
+    digits = digits.trimCharactersAtStart ("0");
+    return digits.initialSectionContainingOnly ("0123456789").length() > 9;
+}
+
 // True when the text is one decimal number as the parameter tree reads it,
 // with nothing else around it but white space; infinities count (they clamp
 // to the ends of a range), "nan" and empty or other text do not.
 bool isNumberText (const juce::String& text)
 {
     const auto trimmed = text.trim();
+    if (hasExponentTooLongToRead (trimmed))
+        return false;
+
     auto cursor = trimmed.getCharPointer();
     const auto value = juce::CharacterFunctions::readDoubleValue (cursor);
     return trimmed.isNotEmpty() && cursor.isEmpty() && !std::isnan (value);

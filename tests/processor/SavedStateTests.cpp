@@ -112,6 +112,21 @@ TEST (SavedState, LegacyBlocksAreMigratedToBaseValues)
          paramsXml ({{"ui_spread", "-30"}, {"Correl-LsRs", "0.5"}}, "", "parameters"),
          id::correlLsRs,
          120.0f / 180.0f},
+        // The parameters take the last element that carries their id, so that
+        // is the one converted, and the divergence it is converted with.
+        {"a repeated position converts the last",
+         paramsXml ({{"ui_spread", "30"}, {"Correl-LR", "0.5"}, {"Correl-LR", "0.2"}}),
+         id::correlLR,
+         6.0f / 180.0f},
+        {"a repeated divergence converts with the last",
+         paramsXml ({{"ui_spread", "30"}, {"ui_spread", "10"}, {"Correl-LR", "0.5"}}),
+         id::correlLR,
+         80.0f / 180.0f},
+        {"a position under another tag is the one converted",
+         R"(<PARAMETERS><PARAM id="ui_spread" value="30"/><PARAM id="Correl-LR" value="0.5"/>)"
+         R"(<OLD id="Correl-LR" value="0.2"/></PARAMETERS>)",
+         id::correlLR,
+         6.0f / 180.0f},
     };
     for (const auto& c : cases)
     {

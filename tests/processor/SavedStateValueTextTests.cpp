@@ -16,7 +16,10 @@ namespace id = parameter_ids;
 
 namespace
 {
-const char* const badTexts[] = {"nan", "NaN", "-nan", "", "  ", "abc", "1e", "--3", "0x10", "1.5.2", "inf5"};
+// The last two have exponents longer than the framework's number reader can
+// sum up without overflowing.
+const char* const badTexts[] = {
+    "nan", "NaN", "-nan", "", "  ", "abc", "1e", "--3", "0x10", "1.5.2", "inf5", "1e4444444444", "-2E-00099999999999"};
 
 // A pair and a global parameter of each kind: positions, weights, divergence
 // and tilt (which the migration reads), a switch and a three-way choice.

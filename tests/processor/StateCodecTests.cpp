@@ -21,17 +21,19 @@ ParameterSnapshot distinctValues()
 }
 } // namespace
 
-// The lookup the legacy conversion relies on: the first child tagged "PARAM"
-// in any case whose id is exactly the one sought, an element without an id
-// counting as having an empty one.
-TEST (StateCodec, FindParamElementTakesTheFirstParamWithExactlyThatId)
+// The lookup the legacy conversion relies on: the element from which the
+// parameter tree takes the parameter, which is the last child carrying exactly
+// that id, whatever its tag; an element without an id counts as having an
+// empty one.
+TEST (StateCodec, FindParamElementTakesTheElementTheParameterTreeTakes)
 {
     const auto root = juce::parseXML (R"(<PARAMETERS>
-        <NOTE id="ui_tilt" value="1"/>
+        <PARAM id="ui_tilt" value="1"/>
         <param id="ui_tilt" value="2"/>
-        <PARAM id="ui_tilt" value="3"/>
-        <PARAM id="UI_SPREAD" value="4"/>
-        <PARAM value="5"/>
+        <PARAM id="UI_SPREAD" value="3"/>
+        <PARAM id="out_gain" value="4"/>
+        <NOTE id="out_gain" value="5"/>
+        <PARAM value="6"/>
         </PARAMETERS>)");
     ASSERT_NE (root, nullptr);
 
@@ -40,14 +42,24 @@ TEST (StateCodec, FindParamElementTakesTheFirstParamWithExactlyThatId)
         const char* id;
         const char* value; // nullptr: no element found
     };
-    const Case cases[] = {
-        {"ui_tilt", "2"}, {"ui_spread", nullptr}, {"UI_SPREAD", "4"}, {"", "5"}, {"out_gain", nullptr}};
+    const Case cases[] = {{"ui_tilt", "2"},
+                          {"ui_spread", nullptr},
+                          {"UI_SPREAD", "3"},
+                          {"out_gain", "5"},
+                          {"", "6"},
+                          {"lfe_mode", nullptr}};
     for (const auto& c : cases)
     {
         const auto* element = state_codec::findParamElement (*root, c.id);
         const auto found = element != nullptr ? element->getStringAttribute ("value") : juce::String ("none");
         EXPECT_EQ (found, c.value != nullptr ? c.value : "none") << c.id;
     }
+
+    // The same document in the parameter tree.
+    SimpleGainAudioProcessor processor;
+    processor.parameters.replaceState (juce::ValueTree::fromXml (*root));
+    EXPECT_EQ (processor.parameters.getRawParameterValue ("ui_tilt")->load(), 1.0f); // clamped from 2
+    EXPECT_EQ (processor.parameters.getRawParameterValue ("out_gain")->load(), 5.0f);
 }
 
 // The writer takes each element's value from the values it is handed, by the
