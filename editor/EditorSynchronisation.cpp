@@ -16,10 +16,6 @@
 namespace
 {
 namespace id = parameter_ids;
-
-// The panner's speaker for each output slot's meter, in the processor's slot order.
-constexpr std::array<const char*, numOutputSlots> meterKeys{
-    "L", "R", "C", "LFE", "Ls", "Rs", "Lrs", "Rrs", "Ltf", "Rtf", "Ltb", "Rtb"};
 } // namespace
 
 void TarnelAudioProcessorEditor::timerCallback()
@@ -67,7 +63,7 @@ void TarnelAudioProcessorEditor::feedMetersAndScope()
         levels[slot] = upmixProcessor.meterLevels[slot].load();
 
     for (size_t slot = 0; slot < levels.size(); ++slot)
-        panner.pushMeterLevel (meterKeys[slot], levels[slot]);
+        panner.pushMeterLevel ((OutputSlot) slot, levels[slot]);
 
     if (!goniometerEnabled)
         return;
