@@ -100,14 +100,10 @@ void TarnelAudioProcessorEditor::syncFromParameters()
     if (const auto mode = currentParameterValue (id::lfeMode); std::isfinite (mode))
         lfeModeBox.setSelectedId (1 + (int) std::round (mode), juce::dontSendNotification);
 
-    setSliderValueIfIdle (cutoffSlider, currentParameterValue (id::lfeFreq));
-    setSliderValueIfIdle (lfeGainSlider, currentParameterValue (id::lfeGain));
     keepLRToggle.setToggleState (currentParameterValue (id::keepLR) > 0.5f, juce::dontSendNotification);
-    setSliderValueIfIdle (ambianceSlider, ambianceToSlider (currentParameterValue (id::ambiance)));
-    setSliderValueIfIdle (heightSlider, currentParameterValue (id::heightLevel));
-    setSliderValueIfIdle (divergenceSlider, currentParameterValue (id::spread));
-    setSliderValueIfIdle (tiltSlider, currentParameterValue (id::tilt));
-    setSliderValueIfIdle (outputSlider, currentParameterValue (id::outGain));
+
+    for (const auto& binding : sliderBindings())
+        setSliderValueIfIdle (binding.slider, binding.toSlider (currentParameterValue (binding.parameterId)));
 }
 
 void TarnelAudioProcessorEditor::setSliderValueIfIdle (juce::Slider& slider, double value)
@@ -154,10 +150,6 @@ void TarnelAudioProcessorEditor::wirePannerCallbacks()
                 changeGestures.endHeld (parameterId);
         releaseControl();
     };
-
-    bindSliderToParameter (cutoffSlider, id::lfeFreq);
-    bindSliderToParameter (lfeGainSlider, id::lfeGain);
-    bindSliderToParameter (ambianceSlider, id::ambiance, ambianceFromSlider);
 }
 
 void TarnelAudioProcessorEditor::applyPannerAngle (const juce::String& pairName, float value)
