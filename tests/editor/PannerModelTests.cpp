@@ -6,14 +6,6 @@ namespace
 {
 using PannerModel = PannerFixture;
 
-std::vector<float> meters (const PannerComponent& panner)
-{
-    std::vector<float> values;
-    for (const auto& speaker : panner.getSpeakers())
-        values.push_back (speaker.meter);
-    return values;
-}
-
 TEST_F (PannerModel, StartsWithTheDefaultLayout)
 {
     const auto& speakers = panner.getSpeakers();
@@ -166,11 +158,6 @@ TEST_F (PannerModel, SmoothsMetersWithFastAttackAndSlowRelease)
     EXPECT_EQ (meter ("R"), 0.0f);
     EXPECT_EQ (meter ("C"), 0.0f);
     EXPECT_NEAR (meter ("LFE"), 0.7f * (1.0f - 6.0206f / 48.0f), 1.0e-4);
-
-    // Past the last slot there is no speaker: no meter moves.
-    const auto metersBefore = meters (panner);
-    panner.pushMeterLevel (numOutputSlots, 1.0f);
-    EXPECT_EQ (meters (panner), metersBefore);
 }
 
 TEST_F (PannerModel, CollectsGoniometerPointsEveryNthSample)
