@@ -34,8 +34,9 @@ void makeBusy (PannerComponent& panner)
     panner.showSourceDots = true;
 
     for (int tick = 0; tick < 10; ++tick)
-        for (const auto& speaker : panner.getSpeakers())
-            panner.pushMeterLevel (speaker.name, 0.3f + 0.05f * (float) (speaker.name.hashCode() & 7));
+        for (size_t slot = 0; slot < panner.getSpeakers().size(); ++slot)
+            panner.pushMeterLevel ((OutputSlot) slot,
+                                   0.3f + 0.05f * (float) (panner.getSpeakers()[slot].name.hashCode() & 7));
 
     std::vector<float> left (256), right (256);
     for (int read = 0; read < 16; ++read)

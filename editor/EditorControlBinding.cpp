@@ -8,6 +8,7 @@
 #include "theme/Theme.h"
 
 #include <algorithm>
+#include <array>
 
 void TarnelAudioProcessorEditor::setupSlider (juce::Slider& slider,
                                               double minimum,
@@ -56,46 +57,56 @@ void TarnelAudioProcessorEditor::installTextFunctions (juce::Slider& slider, int
     { return parseValueText (text).value_or (slider.getValue()); };
 }
 
-void TarnelAudioProcessorEditor::bindSliderToParameter (juce::Slider& slider,
-                                                        const char* parameterId,
-                                                        float (*toParameter) (float),
-                                                        AfterWrite afterWrite)
+std::array<TarnelAudioProcessorEditor::SliderBinding, TarnelAudioProcessorEditor::numVisibleSliders>
+TarnelAudioProcessorEditor::sliderBindings()
 {
-    slider.onValueChange = [this, &slider, parameterId, toParameter, afterWrite]
-    {
-        const auto value = (float) slider.getValue();
-        writeParameter (parameterId, toParameter != nullptr ? toParameter (value) : value);
+    namespace id = parameter_ids;
+    return {{
+        {divergenceSlider, id::spread, sameValue, sameValue, AfterWrite::syncPanner},
+        {tiltSlider, id::tilt, sameValue, sameValue, AfterWrite::syncPanner},
+        {heightSlider, id::heightLevel, sameValue, sameValue, AfterWrite::nothing},
+        {ambianceSlider, id::ambiance, ambianceToSlider, ambianceFromSlider, AfterWrite::nothing},
+        {lfeGainSlider, id::lfeGain, sameValue, sameValue, AfterWrite::nothing},
+        {cutoffSlider, id::lfeFreq, sameValue, sameValue, AfterWrite::nothing},
+        {outputSlider, id::outGain, sameValue, sameValue, AfterWrite::nothing},
+    }};
+}
 
-        if (afterWrite == AfterWrite::syncPanner)
+std::array<juce::Slider*, TarnelAudioProcessorEditor::numVisibleSliders> TarnelAudioProcessorEditor::visibleSliders()
+{
+    std::array<juce::Slider*, numVisibleSliders> sliders{};
+    const auto bindings = sliderBindings();
+    for (size_t column = 0; column < sliders.size(); ++column)
+        sliders[column] = &bindings[column].slider;
+    return sliders;
+}
+
+void TarnelAudioProcessorEditor::bindSliderToParameter (const SliderBinding& binding)
+{
+    binding.slider.onValueChange = [this, binding]
+    {
+        writeParameter (binding.parameterId, binding.fromSlider ((float) binding.slider.getValue()));
+
+        if (binding.afterWrite == AfterWrite::syncPanner)
             syncFromParameters();
     };
-    slider.onDragStart = [this, &slider, parameterId]
+    binding.slider.onDragStart = [this, binding]
     {
-        changeGestures.beginHeld (parameterId);
-        holdControl (slider);
+        changeGestures.beginHeld (binding.parameterId);
+        holdControl (binding.slider);
     };
-    slider.onDragEnd = [this, parameterId]
+    binding.slider.onDragEnd = [this, binding]
     {
-        changeGestures.endHeld (parameterId);
+        changeGestures.endHeld (binding.parameterId);
         releaseControl();
     };
 }
 
 void TarnelAudioProcessorEditor::setDoubleClickDefaults()
 {
-    namespace id = parameter_ids;
-    const std::pair<juce::Slider*, double> defaults[] = {
-        {&divergenceSlider, parameterDefaultValue (id::spread)},
-        {&tiltSlider, parameterDefaultValue (id::tilt)},
-        {&heightSlider, parameterDefaultValue (id::heightLevel)},
-        {&lfeGainSlider, parameterDefaultValue (id::lfeGain)},
-        {&cutoffSlider, parameterDefaultValue (id::lfeFreq)},
-        {&outputSlider, parameterDefaultValue (id::outGain)},
-        {&ambianceSlider, ambianceToSlider (parameterDefaultValue (id::ambiance))},
-    };
-
-    for (const auto& [slider, value] : defaults)
-        slider->setDoubleClickReturnValue (true, value, juce::ModifierKeys::altModifier);
+    for (const auto& binding : sliderBindings())
+        binding.slider.setDoubleClickReturnValue (
+            true, binding.toSlider (parameterDefaultValue (binding.parameterId)), juce::ModifierKeys::altModifier);
 }
 
 void TarnelAudioProcessorEditor::refreshValueLabels()

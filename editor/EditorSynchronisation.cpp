@@ -16,10 +16,6 @@
 namespace
 {
 namespace id = parameter_ids;
-
-// The panner's speaker for each output slot's meter, in the processor's slot order.
-constexpr std::array<const char*, numOutputSlots> meterKeys{
-    "L", "R", "C", "LFE", "Ls", "Rs", "Lrs", "Rrs", "Ltf", "Rtf", "Ltb", "Rtb"};
 } // namespace
 
 void TarnelAudioProcessorEditor::timerCallback()
@@ -67,7 +63,7 @@ void TarnelAudioProcessorEditor::feedMetersAndScope()
         levels[slot] = upmixProcessor.meterLevels[slot].load();
 
     for (size_t slot = 0; slot < levels.size(); ++slot)
-        panner.pushMeterLevel (meterKeys[slot], levels[slot]);
+        panner.pushMeterLevel ((OutputSlot) slot, levels[slot]);
 
     if (!goniometerEnabled)
         return;
@@ -104,14 +100,10 @@ void TarnelAudioProcessorEditor::syncFromParameters()
     if (const auto mode = currentParameterValue (id::lfeMode); std::isfinite (mode))
         lfeModeBox.setSelectedId (1 + (int) std::round (mode), juce::dontSendNotification);
 
-    setSliderValueIfIdle (cutoffSlider, currentParameterValue (id::lfeFreq));
-    setSliderValueIfIdle (lfeGainSlider, currentParameterValue (id::lfeGain));
     keepLRToggle.setToggleState (currentParameterValue (id::keepLR) > 0.5f, juce::dontSendNotification);
-    setSliderValueIfIdle (ambianceSlider, ambianceToSlider (currentParameterValue (id::ambiance)));
-    setSliderValueIfIdle (heightSlider, currentParameterValue (id::heightLevel));
-    setSliderValueIfIdle (divergenceSlider, currentParameterValue (id::spread));
-    setSliderValueIfIdle (tiltSlider, currentParameterValue (id::tilt));
-    setSliderValueIfIdle (outputSlider, currentParameterValue (id::outGain));
+
+    for (const auto& binding : sliderBindings())
+        setSliderValueIfIdle (binding.slider, binding.toSlider (currentParameterValue (binding.parameterId)));
 }
 
 void TarnelAudioProcessorEditor::setSliderValueIfIdle (juce::Slider& slider, double value)
@@ -158,10 +150,6 @@ void TarnelAudioProcessorEditor::wirePannerCallbacks()
                 changeGestures.endHeld (parameterId);
         releaseControl();
     };
-
-    bindSliderToParameter (cutoffSlider, id::lfeFreq);
-    bindSliderToParameter (lfeGainSlider, id::lfeGain);
-    bindSliderToParameter (ambianceSlider, id::ambiance, ambianceFromSlider);
 }
 
 void TarnelAudioProcessorEditor::applyPannerAngle (const juce::String& pairName, float value)

@@ -81,9 +81,7 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
     addAndMakeVisible (goniometerToggle);
 
     setupSlider (divergenceSlider, -90.0, 90.0, 0.0, degreeSign, 1, 26.0f, juce::Justification::centredRight);
-    bindSliderToParameter (divergenceSlider, id::spread, nullptr, AfterWrite::syncPanner);
     setupSlider (tiltSlider, -1.0, 1.0, 0.0, {}, 2, 26.0f, juce::Justification::centredRight);
-    bindSliderToParameter (tiltSlider, id::tilt, nullptr, AfterWrite::syncPanner);
 
     keepLRToggle.setClickingTogglesState (true);
     keepLRToggle.onClick = [this] { writeParameter (id::keepLR, keepLRToggle.getToggleState() ? 1.0f : 0.0f); };
@@ -91,7 +89,6 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
 
     setupSlider (ambianceSlider, -1.0, 1.0, 0.0, {}, 2, 26.0f, juce::Justification::centredRight);
     setupSlider (heightSlider, -70.0, 0.0, 0.0, " dB", 0, 26.0f, juce::Justification::centredRight);
-    bindSliderToParameter (heightSlider, id::heightLevel);
 
     lfeModeBox.addItem ("Reduced + Sub", 1);
     lfeModeBox.addItem ("Full No Sub", 2);
@@ -106,7 +103,6 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
     setupSlider (outputSlider, -24.0, 6.0, 0.0, " dB", 1, 19.0f, juce::Justification::centredLeft);
 
     outputSlider.getProperties().set ("fillFrom", 0.0);
-    bindSliderToParameter (outputSlider, id::outGain);
 
     installTextFunctions (divergenceSlider, 1, degreeSign);
     installTextFunctions (tiltSlider, 2, {});
@@ -153,6 +149,8 @@ TarnelAudioProcessorEditor::TarnelAudioProcessorEditor (SimpleGainAudioProcessor
          std::initializer_list<juce::Component*>{&metersToggle, &goniometerToggle, &keepLRToggle, &lfeModeBox})
         control->setCachedComponentImage (new CachedComponentPicture (*control));
 
+    for (const auto& binding : sliderBindings())
+        bindSliderToParameter (binding);
     wirePannerCallbacks();
     setDoubleClickDefaults();
     syncFromParameters();
@@ -190,12 +188,6 @@ TarnelAudioProcessorEditor::~TarnelAudioProcessorEditor()
     presetBar.closeSavePresetDialog();
 
     setLookAndFeel (nullptr);
-}
-
-std::array<juce::Slider*, 7> TarnelAudioProcessorEditor::visibleSliders()
-{
-    return {
-        &divergenceSlider, &tiltSlider, &heightSlider, &ambianceSlider, &lfeGainSlider, &cutoffSlider, &outputSlider};
 }
 
 void TarnelAudioProcessorEditor::resized()

@@ -48,7 +48,12 @@ public:
 private:
     friend class EditorInspector; // the tests' view of the controls
 
-    // The Ambiance slider shows the parameter's 0..1 as -1..1.
+    // Every slider but Ambiance shows its parameter's value as it is; the
+    // Ambiance slider shows the parameter's 0..1 as -1..1.
+    static float sameValue (float value)
+    {
+        return value;
+    }
     static float ambianceFromSlider (float sliderValue)
     {
         return (sliderValue + 1.0f) * 0.5f;
@@ -81,13 +86,25 @@ private:
         nothing,
         syncPanner // divergence and tilt move the panner's effective values at once
     };
-    // The slider writes its value, converted by toParameter (none: as it
-    // is), to the parameter; a drag holds the parameter from start to end.
-    void bindSliderToParameter (juce::Slider&,
-                                const char* parameterId,
-                                float (*toParameter) (float) = nullptr,
-                                AfterWrite = AfterWrite::nothing);
-    std::array<juce::Slider*, 7> visibleSliders();
+    // A slider of the slider row and the parameter it edits: the slider shows
+    // toSlider of the parameter's value and writes fromSlider of its own.
+    struct SliderBinding
+    {
+        juce::Slider& slider;
+        const char* parameterId;
+        float (*toSlider) (float);
+        float (*fromSlider) (float);
+        AfterWrite afterWrite;
+    };
+    static constexpr int numVisibleSliders = 7;
+    // The sliders of the slider row, in column order, with their parameters:
+    // the one list by which each slider is laid out, writes its parameter,
+    // follows it and goes back to its default.
+    std::array<SliderBinding, numVisibleSliders> sliderBindings();
+    std::array<juce::Slider*, numVisibleSliders> visibleSliders();
+    // The slider writes its value, converted, to the parameter; a drag holds
+    // the parameter from start to end.
+    void bindSliderToParameter (const SliderBinding&);
     void setDoubleClickDefaults();
     void refreshValueLabels();
     // The value label of a slider set up by setupSlider; for any other slider

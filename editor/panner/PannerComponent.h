@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OutputLayout.h"
 #include "PannerFrameLook.h"
 #include "PannerTypes.h"
 #include "caching/CachedPicture.h"
@@ -11,11 +12,13 @@
 #include <map>
 #include <vector>
 
-// Top view of the twelve loudspeakers of the 7.1.4 layout. Each speaker sits at
-// its azimuth and at a distance from the centre that shows its level; the five
-// mirrored pairs and C are the source groups the user edits by mouse.
+// Top view of the twelve loudspeakers of the 7.1.4 layout, one for each output
+// slot and in slot order. Each speaker sits at its azimuth and at a distance
+// from the centre that shows its level; the five mirrored pairs and C are the
+// source groups the user edits by mouse.
 //
-// The model and geometry live in PannerModel.cpp and PannerGeometry.cpp, the
+// The component's life and its tick are in PannerComponent.cpp, the model and
+// geometry in PannerModel.cpp and PannerGeometry.cpp, the
 // painting in PannerPainting.cpp and PannerLegend.cpp, the mouse gestures in
 // PannerInteraction.cpp, with the focus (held or hovered speaker) they give.
 class PannerComponent : public juce::Component, public juce::Timer
@@ -107,7 +110,8 @@ public:
     // Written by the editor; none of these fires a callback.
     void updateSourceLevel (const juce::String& name, float value);
     void updatePairAngle (const juce::String& pairName, float value);
-    void pushMeterLevel (const juce::String& speakerName, float linearPeak);
+    // The meter of the speaker of an output slot: speaker i is slot i.
+    void pushMeterLevel (OutputSlot slot, float linearPeak);
     void pushSourceSamples (const float* left, const float* right, int count);
 
     // State kept by the mouse handlers and the goniometer ring.

@@ -1,5 +1,6 @@
 #include "PannerComponent.h"
 #include "SourceGroups.h"
+#include "SourceMute.h"
 #include "theme/Theme.h"
 
 #include <algorithm>
@@ -33,12 +34,12 @@ bool PannerComponent::isShown (int speakerIndex) const
 
 bool PannerComponent::isOnMutedRing (int speakerIndex) const
 {
-    return isShown (speakerIndex) && panner::isMuted (speakers[(size_t) speakerIndex].level);
+    return isShown (speakerIndex) && isMuted (speakers[(size_t) speakerIndex].level);
 }
 
 double PannerComponent::levelToRadius (double levelDb)
 {
-    if (panner::isMuted (levelDb))
+    if (isMuted (levelDb))
         return 0.0;
 
     const auto t = juce::jlimit (0.0, 1.0, 1.0 + levelDb / -panner::minEditLevelDb);
@@ -48,7 +49,7 @@ double PannerComponent::levelToRadius (double levelDb)
 double PannerComponent::radiusToLevel (double fraction)
 {
     if (fraction < panner::muteZoneFraction)
-        return panner::mutedLevelDb;
+        return mutedLevelDb;
 
     const auto u = std::max ((fraction - panner::innerFraction) / curveSpan, 0.0);
     const auto level = std::pow (u, 1.0 / curveExponent) * -panner::minEditLevelDb + panner::minEditLevelDb;
@@ -71,7 +72,7 @@ SpeakerPlacement PannerComponent::speakerPosition (int speakerIndex) const
     placement.x = (float) std::sin (theta) * radius + centre.x;
     placement.y = centre.y - (float) std::cos (theta) * radius;
     placement.radius = radius;
-    placement.muted = panner::isMuted (speaker.level);
+    placement.muted = isMuted (speaker.level);
     return placement;
 }
 

@@ -1,5 +1,6 @@
 #include "ExactlyEqual.h"
 #include "PannerComponent.h"
+#include "SourceMute.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,9 +25,6 @@ constexpr double fineWheelStepDb = 0.1;
 // screen pixel) since the last wheel notch is still at rest.
 constexpr float pointerRestDistance = 0.5f;
 
-// Unmuting a group that the user never muted brings it back at this level.
-constexpr double unmutedDefaultDb = -12.0;
-
 // The level a drag at radius fraction (outside the mute zone) gives a group at
 // currentDb; currentDb itself while the pointer stays close to it.
 double dragTargetLevel (double fraction, double currentDb, bool fine)
@@ -34,7 +32,7 @@ double dragTargetLevel (double fraction, double currentDb, bool fine)
     const auto pointerDb = PannerComponent::radiusToLevel (fraction);
     const auto step = fine ? fineDragStepDb : coarseDragStepDb;
 
-    if (!panner::isMuted (currentDb) && std::abs (pointerDb - currentDb) <= levelHysteresisSteps * step)
+    if (!isMuted (currentDb) && std::abs (pointerDb - currentDb) <= levelHysteresisSteps * step)
         return currentDb;
 
     auto target = std::round (pointerDb / step) * step;
@@ -118,11 +116,11 @@ void PannerComponent::toggleGroupMute (const juce::String& groupName)
         return;
 
     const auto current = speakers[(size_t) indexes.front()].level;
-    auto target = panner::mutedLevelDb;
-    if (panner::isMuted (current))
+    auto target = mutedLevelDb;
+    if (isMuted (current))
     {
         const auto remembered = rememberedLevels.find (groupName);
-        target = remembered != rememberedLevels.end() ? remembered->second : unmutedDefaultDb;
+        target = remembered != rememberedLevels.end() ? remembered->second : unmutedLevelDb;
     }
     else
     {
@@ -159,9 +157,9 @@ void PannerComponent::dragLevel (double fraction, bool fine)
     auto target = current;
     if (fraction < panner::muteZoneFraction)
     {
-        if (!panner::isMuted (current))
+        if (!isMuted (current))
             rememberedLevels[groupName] = current;
-        target = panner::mutedLevelDb;
+        target = mutedLevelDb;
     }
     else
     {
@@ -225,7 +223,7 @@ void PannerComponent::mouseWheelMove (const juce::MouseEvent& e, const juce::Mou
         return;
 
     const auto current = speakers[(size_t) speaker].level;
-    if (panner::isMuted (current))
+    if (isMuted (current))
         return;
 
     auto delta = exactlyEqual (wheel.deltaY, 0.0f) ? wheel.deltaX : wheel.deltaY;

@@ -2,6 +2,7 @@
 #include "PannerComponent.h"
 #include "PannerDrawing.h"
 #include "PannerText.h"
+#include "SourceMute.h"
 #include "theme/Theme.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ void PannerComponent::drawLegend (juce::Graphics& g) const
             continue;
 
         const auto& speaker = speakers[(size_t) indexes.front()];
-        const auto muted = panner::isMuted (speaker.level);
+        const auto muted = isMuted (speaker.level);
         const auto& bounds = row.bounds;
 
         if (row.name == focusGroup || row.name == hoveredRow)

@@ -1,17 +1,15 @@
 #include "PannerComponent.h"
-#include "caching/RepaintOnChange.h"
 #include "theme/SpeakerColours.h"
 
 #include "SourceGroups.h"
 #include "SourceLevel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
 {
-constexpr int timerIntervalMs = 16;
-
 // Meter display range: -48 dB and below show nothing, 0 dB and above full.
 constexpr float meterFloorDb = -48.0f;
 constexpr float meterAttack = 0.7f;
@@ -19,53 +17,67 @@ constexpr float meterRelease = 0.12f;
 
 // The goniometer takes about 32 points from a full read.
 constexpr int sourceDotsPerRead = 32;
+
+// Where each speaker stands, and its colour, until the editor first shows the
+// parameters; in slot order, the two speakers of a pair at +a and -a.
+struct SpeakerSetUp
+{
+    OutputSlot slot;
+    double azimuth;
+    double level;
+    std::uint32_t colour;
+};
+
+constexpr std::array<SpeakerSetUp, numOutputSlots> speakerSetUps{{
+    {SlotL, 30.0, -20.0, speaker_colours::front},
+    {SlotR, -30.0, -20.0, speaker_colours::front},
+    {SlotC, 0.0, -20.0, speaker_colours::centre},
+    {SlotLFE, 0.0, -20.0, speaker_colours::lfe},
+    {SlotLs, 110.0, -20.0, speaker_colours::surround},
+    {SlotRs, -110.0, -20.0, speaker_colours::surround},
+    {SlotLrs, 150.0, -20.0, speaker_colours::rearSurround},
+    {SlotRrs, -150.0, -20.0, speaker_colours::rearSurround},
+    {SlotLtf, 45.0, -35.0, speaker_colours::frontHeight},
+    {SlotRtf, -45.0, -35.0, speaker_colours::frontHeight},
+    {SlotLtb, 120.0, -35.0, speaker_colours::rearHeight},
+    {SlotRtb, -120.0, -35.0, speaker_colours::rearHeight},
+}};
+
+static_assert (isInSlotOrder (speakerSetUps), "a speaker's index is its output slot");
+
+// The mirrored pairs, by their group names; the centre is a group of one
+// speaker, named as its group, and the LFE speaker is in no group.
+struct PairSetUp
+{
+    const char* name;
+    OutputSlot left;
+    OutputSlot right;
+};
+
+constexpr std::array<PairSetUp, 5> pairSetUps{{
+    {source_group_names::frontPair, SlotL, SlotR},
+    {source_group_names::surroundPair, SlotLs, SlotRs},
+    {source_group_names::rearSurroundPair, SlotLrs, SlotRrs},
+    {source_group_names::frontHeightPair, SlotLtf, SlotRtf},
+    {source_group_names::rearHeightPair, SlotLtb, SlotRtb},
+}};
 } // namespace
-
-PannerComponent::PannerComponent()
-{
-    setCachedComponentImage (new RepaintOnChange (*this, [this] { return areaChangedSinceLastRepaint(); }));
-    startTimer (timerIntervalMs);
-    buildDefaultLayout();
-}
-
-PannerComponent::~PannerComponent()
-{
-    stopTimer();
-}
 
 void PannerComponent::buildDefaultLayout()
 {
     speakers.clear();
     pairs.clear();
 
-    const auto addSpeaker = [this] (const char* name, double azimuth, double level, std::uint32_t colour)
-    {
-        speakers.push_back ({name, azimuth, level, colour, 0.0f, -1});
-        return (int) speakers.size() - 1;
-    };
-    const auto addPair = [this, &addSpeaker] (const char* pairName,
-                                              const char* leftName,
-                                              const char* rightName,
-                                              double azimuth,
-                                              double level,
-                                              std::uint32_t colour)
-    {
-        const auto left = addSpeaker (leftName, azimuth, level, colour);
-        const auto right = addSpeaker (rightName, -azimuth, level, colour);
-        speakers[(size_t) left].pairIndex = (int) pairs.size();
-        speakers[(size_t) right].pairIndex = (int) pairs.size();
-        pairs.push_back ({pairName, left, right, 0.0, 180.0});
-    };
+    for (const auto& setUp : speakerSetUps)
+        speakers.push_back (
+            {outputSlotNames[(size_t) setUp.slot].name, setUp.azimuth, setUp.level, setUp.colour, 0.0f, -1});
 
-    // The centre is a group of one speaker, named as its group.
-    namespace group = source_group_names;
-    addPair (group::frontPair, "L", "R", 30.0, -20.0, speaker_colours::front);
-    addSpeaker (group::centre, 0.0, -20.0, speaker_colours::centre);
-    addSpeaker ("LFE", 0.0, -20.0, speaker_colours::lfe);
-    addPair (group::surroundPair, "Ls", "Rs", 110.0, -20.0, speaker_colours::surround);
-    addPair (group::rearSurroundPair, "Lrs", "Rrs", 150.0, -20.0, speaker_colours::rearSurround);
-    addPair (group::frontHeightPair, "Ltf", "Rtf", 45.0, -35.0, speaker_colours::frontHeight);
-    addPair (group::rearHeightPair, "Ltb", "Rtb", 120.0, -35.0, speaker_colours::rearHeight);
+    for (const auto& pair : pairSetUps)
+    {
+        speakers[(size_t) pair.left].pairIndex = (int) pairs.size();
+        speakers[(size_t) pair.right].pairIndex = (int) pairs.size();
+        pairs.push_back ({pair.name, pair.left, pair.right, 0.0, 180.0});
+    }
 }
 
 bool PannerComponent::isValidSpeaker (int index) const
@@ -205,10 +217,10 @@ void PannerComponent::updatePairAngle (const juce::String& pairName, float value
     repaint();
 }
 
-void PannerComponent::pushMeterLevel (const juce::String& speakerName, float linearPeak)
+void PannerComponent::pushMeterLevel (OutputSlot slot, float linearPeak)
 {
-    const auto index = findSpeakerIndex (speakerName);
-    if (index < 0)
+    const auto index = (int) slot; // the speakers stand in slot order
+    if (!isValidSpeaker (index))
         return;
 
     const auto peak = linearPeak > 0.0f ? linearPeak : 0.0f; // not a number counts as silence
@@ -232,12 +244,4 @@ void PannerComponent::pushSourceSamples (const float* left, const float* right, 
         sourceDotIntensities[slot] = 1.0f;
         sourceDotWriteIndex = (sourceDotWriteIndex + 1) % panner::sourceDotCount;
     }
-}
-
-void PannerComponent::timerCallback()
-{
-    for (auto& intensity : sourceDotIntensities)
-        intensity *= sourceDotDecay;
-
-    repaint();
 }

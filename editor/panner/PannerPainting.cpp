@@ -1,6 +1,7 @@
 #include "PannerComponent.h"
 #include "PannerDrawing.h"
 #include "PannerText.h"
+#include "SourceMute.h"
 #include "theme/Theme.h"
 
 #include <algorithm>
@@ -134,7 +135,7 @@ juce::Rectangle<int> PannerComponent::areaChangedSinceLastRepaint()
 
 bool PannerComponent::selectedIsMuted() const
 {
-    return selectedSpeaker >= 0 && panner::isMuted (speakers[(size_t) selectedSpeaker].level);
+    return selectedSpeaker >= 0 && isMuted (speakers[(size_t) selectedSpeaker].level);
 }
 
 bool PannerComponent::sourceDotsShown() const
@@ -419,7 +420,7 @@ void PannerComponent::drawSpeakers (juce::Graphics& g) const
     for (const auto heights : {false, true})
         for (int i = 0; i < (int) speakers.size(); ++i)
             if (isHeightPair (speakers[(size_t) i].pairIndex) == heights && isShown (i) &&
-                !panner::isMuted (speakers[(size_t) i].level))
+                !isMuted (speakers[(size_t) i].level))
                 drawSpeaker (g, i);
 }
 

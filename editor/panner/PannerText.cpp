@@ -1,7 +1,7 @@
 #include "PannerText.h"
 
 #include "JuceCompat.h"
-#include "PannerTypes.h"
+#include "SourceMute.h"
 
 #include <cmath>
 
@@ -32,7 +32,7 @@ juce::String formatAngleText (double azimuth, bool isPair)
 
 juce::String formatLevelText (double levelDb)
 {
-    if (panner::isMuted (levelDb))
+    if (isMuted (levelDb))
         return "Off";
 
     const auto tenths = std::round (levelDb * 10.0) / 10.0;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "SilenceFloor.h"
-
 #include <juce_graphics/juce_graphics.h>
 
 #include <cstdint>
@@ -11,7 +9,7 @@ struct Speaker
 {
     juce::String name;
     double azimuth = 0.0; // degrees, positive = left of the front
-    double level = 0.0;   // dB; 0 = outer circle, -40 = innermost ring
+    double level = 0.0;   // dB; 0 = outer circle, -40 = innermost ring; see isMuted (SourceMute.h)
     std::uint32_t colour = 0;
     float meter = 0.0f; // smoothed meter value 0..1
     int pairIndex = -1; // index into the pairs; -1 for C and LFE
@@ -46,10 +44,8 @@ struct SpeakerPlacement
 
 namespace panner
 {
-inline constexpr double radius = 180.0;                // units at 0 dB
-inline constexpr double muteThresholdDb = -69.5;       // at or below: muted
-inline constexpr double mutedLevelDb = silenceFloorDb; // written when muting
-inline constexpr double innerFraction = 0.14;          // radius fraction of -40 dB and below
+inline constexpr double radius = 180.0;       // units at 0 dB
+inline constexpr double innerFraction = 0.14; // radius fraction of -40 dB and below
 inline constexpr double muteZoneFraction = 0.8 * innerFraction;
 inline constexpr double minEditLevelDb = -40.0;
 inline constexpr double maxEditLevelDb = 0.0;
@@ -58,9 +54,4 @@ inline constexpr float hitRadiusSquared = 17.0f * 17.0f;
 inline constexpr float heightHitBias = 20.0f; // squared units in favour of a height speaker
 inline constexpr int firstHeightPair = 3;     // pairs 0..2 stand on the floor
 inline constexpr int sourceDotCount = 512;
-
-inline bool isMuted (double levelDb)
-{
-    return levelDb <= muteThresholdDb;
-}
 } // namespace panner

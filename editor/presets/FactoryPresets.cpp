@@ -2,7 +2,7 @@
 
 #include "ParameterIds.h"
 #include "ParameterModel.h"
-#include "panner/PannerTypes.h"
+#include "SourceMute.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,8 +50,6 @@ constexpr FactoryPreset presetOf (const char* name, const PresetValues& values)
 {
     return {name, values.data(), values.data() + values.size()};
 }
-
-constexpr float unmutedLevelDb = -12.0f;
 } // namespace
 
 const std::array<FactoryPreset, numFactoryPresets> factoryPresets{
@@ -93,5 +91,5 @@ float sourceResetValue (int selectedFactoryPreset, const char* parameterId, floa
                                        sourceWeightIds.end(),
                                        [&] (const char* weightId) { return std::strcmp (parameterId, weightId) == 0; });
 
-    return isWeight && panner::isMuted (value) ? unmutedLevelDb : value;
+    return isWeight && isMuted (value) ? (float) unmutedLevelDb : value;
 }

@@ -151,6 +151,27 @@ TEST_F (EditorBinding, EveryControlWritesItsParameter)
     EXPECT_EQ (parameter (id::keepLR), 1.0f);
 }
 
+// The slider row's table binds, synchronises and resets every slider: one
+// that the window shows but the table leaves out would do none of these.
+TEST_F (EditorBinding, EverySliderOfTheWindowIsInTheSliderRow)
+{
+    openEditor();
+    const auto row = view().visibleSliders();
+    const std::set<juce::Slider*> listed (row.begin(), row.end());
+    EXPECT_EQ (listed.size(), row.size()) << "a slider listed twice";
+
+    int shown = 0;
+    for (auto* child : view().editor.getChildren())
+    {
+        if (auto* slider = dynamic_cast<juce::Slider*> (child))
+        {
+            ++shown;
+            EXPECT_EQ (listed.count (slider), 1u) << "a slider left out of the row at child " << shown;
+        }
+    }
+    EXPECT_EQ (shown, (int) row.size());
+}
+
 TEST_F (EditorBinding, TheDisplayTogglesWriteNoParameter)
 {
     openEditor();

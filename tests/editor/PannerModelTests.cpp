@@ -113,10 +113,10 @@ TEST_F (PannerModel, IgnoresValuesThatAreNotNumbers)
 
     // A meter fed a value that is not a number falls as from silence and keeps working.
     const auto meter = [&] { return panner.getSpeakers()[0].meter; };
-    panner.pushMeterLevel ("L", 1.0f);
-    panner.pushMeterLevel ("L", notANumber);
+    panner.pushMeterLevel (SlotL, 1.0f);
+    panner.pushMeterLevel (SlotL, notANumber);
     EXPECT_NEAR (meter(), 0.7f * 0.88f, 1.0e-6);
-    panner.pushMeterLevel ("L", 1.0f);
+    panner.pushMeterLevel (SlotL, 1.0f);
     EXPECT_TRUE (std::isfinite (meter()));
     EXPECT_GT (meter(), 0.7f * 0.88f);
 }
@@ -137,30 +137,27 @@ TEST_F (PannerModel, SmoothsMetersWithFastAttackAndSlowRelease)
     const float rising[] = {0.7f, 0.91f, 0.973f};
     for (const auto expected : rising)
     {
-        panner.pushMeterLevel ("L", 1.0f);
+        panner.pushMeterLevel (SlotL, 1.0f);
         EXPECT_NEAR (meter ("L"), expected, 1.0e-6);
     }
     for (int i = 0; i < 40; ++i)
-        panner.pushMeterLevel ("L", 2.0f); // above 0 dB counts as full
+        panner.pushMeterLevel (SlotL, 2.0f); // above 0 dB counts as full
     EXPECT_FLOAT_EQ (meter ("L"), 1.0f);
 
     const float falling[] = {0.88f, 0.7744f};
     for (const auto expected : falling)
     {
-        panner.pushMeterLevel ("L", 0.0f);
+        panner.pushMeterLevel (SlotL, 0.0f);
         EXPECT_NEAR (meter ("L"), expected, 1.0e-6);
     }
 
     // -48 dB and negative peaks are silence; half scale (-6 dB) aims at 0.875.
-    panner.pushMeterLevel ("R", 0.00398f);
-    panner.pushMeterLevel ("C", -0.5f);
-    panner.pushMeterLevel ("LFE", 0.5f);
+    panner.pushMeterLevel (SlotR, 0.00398f);
+    panner.pushMeterLevel (SlotC, -0.5f);
+    panner.pushMeterLevel (SlotLFE, 0.5f);
     EXPECT_EQ (meter ("R"), 0.0f);
     EXPECT_EQ (meter ("C"), 0.0f);
     EXPECT_NEAR (meter ("LFE"), 0.7f * (1.0f - 6.0206f / 48.0f), 1.0e-4);
-
-    panner.pushMeterLevel ("L/R", 1.0f); // groups take no meter values
-    EXPECT_NEAR (meter ("R"), 0.0f, 0.0f);
 }
 
 TEST_F (PannerModel, CollectsGoniometerPointsEveryNthSample)

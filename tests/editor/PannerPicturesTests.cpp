@@ -37,8 +37,8 @@ void hover (PannerComponent& panner, juce::Point<float> at)
 void lightMeters (PannerComponent& panner, float peak)
 {
     for (int tick = 0; tick < 10; ++tick)
-        for (const auto& speaker : panner.getSpeakers())
-            panner.pushMeterLevel (speaker.name, peak);
+        for (int slot = 0; slot < numOutputSlots; ++slot)
+            panner.pushMeterLevel ((OutputSlot) slot, peak);
 }
 
 void feedGoniometer (PannerComponent& panner)

@@ -97,8 +97,8 @@ TEST_F (PannerRender, DrawsTheDefaultLayoutWhereTheGeometrySays)
 TEST_F (PannerRender, DrawsMeterHalosOnlyWhileMetersAreShown)
 {
     for (int tick = 0; tick < 40; ++tick)
-        for (const auto& speaker : panner.getSpeakers())
-            panner.pushMeterLevel (speaker.name, 1.0f);
+        for (int slot = 0; slot < numOutputSlots; ++slot)
+            panner.pushMeterLevel ((OutputSlot) slot, 1.0f);
 
     // 20 units left of L: inside its full halo (radius 29), clear of its body (radius 13).
     const auto probe = speakerPoint ("L") - juce::Point<float> (20.0f, 0.0f);

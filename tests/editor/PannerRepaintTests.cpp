@@ -32,8 +32,8 @@ void feedGoniometer (PannerComponent& panner)
 void fullMeters (PannerComponent& panner)
 {
     for (int tick = 0; tick < 20; ++tick)
-        for (const auto& speaker : panner.getSpeakers())
-            panner.pushMeterLevel (speaker.name, 1.0f);
+        for (int slot = 0; slot < numOutputSlots; ++slot)
+            panner.pushMeterLevel ((OutputSlot) slot, 1.0f);
 }
 
 // Records the panner's paints: how many of more than a pixel, the area they
@@ -209,8 +209,8 @@ TEST_F (PannerRepaints, MetersAndDotsRepaintWhereTheyChange)
         {"falling meters",
          [] (PannerComponent& p)
          {
-             for (const auto& speaker : p.getSpeakers())
-                 p.pushMeterLevel (speaker.name, 0.0f);
+             for (int slot = 0; slot < numOutputSlots; ++slot)
+                 p.pushMeterLevel ((OutputSlot) slot, 0.0f);
          }},
         {"goniometer dots", [] (PannerComponent& p) { feedGoniometer (p); }},
         {"dots hidden", [] (PannerComponent& p) { p.showSourceDots = false; }},
