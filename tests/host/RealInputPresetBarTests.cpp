@@ -31,6 +31,8 @@ const juce::Point<float> settingsButton{716.0f, 20.0f};
 // preset, below the four factory presets and the heading "User".
 const juce::Point<float> firstFactoryItem{180.0f, 76.0f};
 const juce::Point<float> firstUserItem{200.0f, 204.0f};
+// Rows of the open list, over the panner.
+const juce::Rectangle<float> listRows{140.0f, 90.0f, 160.0f, 100.0f};
 // The notice, beside the Keep L/R toggle, and its part right of where the
 // box's list reaches (x 327), which the list never hides.
 const juce::Rectangle<float> noticeArea{136.0f, 50.0f, 260.0f, 26.0f};
@@ -85,6 +87,29 @@ void writePresetFile (const juce::String& name, float gainDb)
 bool settingsMenuShows (const HostedEditorWindow& window)
 {
     return textPixelsIn (window.grab(), shortcutsItemText) > 20;
+}
+
+// Pixels that differ between two pictures of the window in an area (in design units).
+int pixelsChangedIn (const juce::Image& before, const juce::Image& after, juce::Rectangle<float> designArea)
+{
+    const auto area =
+        designArea.transformedBy (juce::AffineTransform::scale (designScale)).getSmallestIntegerContainer();
+    int count = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            count += before.getPixelAt (x, y) != after.getPixelAt (x, y) ? 1 : 0;
+    return count;
+}
+
+// Clicks the preset box, waits until its list has opened over the panner (the
+// box opens it a moment after the click), and clicks an item of it.
+void chooseInPresetList (const HostedEditorWindow& window, juce::Point<float> item)
+{
+    const auto before = window.grab();
+    ASSERT_TRUE (x_input::click (window.screenPointOf (presetBox)));
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return pixelsChangedIn (before, window.grab(), listRows) > 500; }))
+        << "the preset list did not open";
+    ASSERT_TRUE (x_input::click (window.screenPointOf (item)));
 }
 
 // Clicks the settings button and waits until its menu shows.
@@ -213,8 +238,7 @@ TEST (RealInputPresetBox, ArrowKeysAfterAChoiceWithTheMouseLoadNoPreset)
 
     // "5.1 Speakers" chosen from the box's list: Keep L/R off, the rear
     // surrounds and the heights off. The next presets would turn them on.
-    ASSERT_TRUE (x_input::click (window.screenPointOf (presetBox)));
-    ASSERT_TRUE (x_input::click (window.screenPointOf (firstFactoryItem)));
+    chooseInPresetList (window, firstFactoryItem);
     ASSERT_TRUE (runMessageLoopUntil ([&] { return window.valueOf (id::keepLR) < 0.5f; }))
         << "choosing \"5.1 Speakers\" did not load it";
     ASSERT_FLOAT_EQ (window.valueOf (id::weightLrsRrs), -70.0f);
@@ -260,8 +284,7 @@ TEST (RealInputPresetBox, AnUnreadablePresetWithALongNameSaysWhyItWasNotLoaded)
     window.show();
     const auto keepLR = window.valueOf (id::keepLR);
 
-    ASSERT_TRUE (x_input::click (window.screenPointOf (presetBox)));
-    ASSERT_TRUE (x_input::click (window.screenPointOf (firstUserItem)));
+    chooseInPresetList (window, firstUserItem);
     ASSERT_TRUE (runMessageLoopUntil ([&] { return textPixelsIn (window.grab(), noticeRightOfTheList) > 20; }))
         << "no notice";
     ASSERT_TRUE (window.waitUntilStill());
@@ -338,8 +361,7 @@ TEST (RealInputSettingsMenu, DeletePresetDeletesTheSelectedUserPresetOnly)
     EXPECT_TRUE (old.existsAsFile());
 
     // Chosen in the box, the user preset is deleted.
-    ASSERT_TRUE (x_input::click (window.screenPointOf (presetBox)));
-    ASSERT_TRUE (x_input::click (window.screenPointOf (firstUserItem)));
+    chooseInPresetList (window, firstUserItem);
     ASSERT_TRUE (runMessageLoopUntil ([&] { return std::abs (window.valueOf (id::outGain) + 5.0f) < 1.0e-3f; }))
         << "choosing \"Old\" did not load it";
 
@@ -364,8 +386,7 @@ TEST (RealInputSettingsMenu, APresetThatCouldNotBeLoadedCanBeDeleted)
     const auto broken = userPresetsFolder().getChildFile ("Broken.xml");
 
     // "Broken", the first user preset, is refused: the notice says why...
-    ASSERT_TRUE (x_input::click (window.screenPointOf (presetBox)));
-    ASSERT_TRUE (x_input::click (window.screenPointOf (firstUserItem)));
+    chooseInPresetList (window, firstUserItem);
     ASSERT_TRUE (runMessageLoopUntil ([&] { return textPixelsIn (window.grab(), noticeRightOfTheList) > 20; }))
         << "no notice";
 
@@ -376,8 +397,7 @@ TEST (RealInputSettingsMenu, APresetThatCouldNotBeLoadedCanBeDeleted)
     ASSERT_TRUE (runMessageLoopUntil ([&] { return !broken.exists(); })) << "\"Broken\" was not deleted";
 
     // The list no longer shows it: its first user preset is "Good".
-    ASSERT_TRUE (x_input::click (window.screenPointOf (presetBox)));
-    ASSERT_TRUE (x_input::click (window.screenPointOf (firstUserItem)));
+    chooseInPresetList (window, firstUserItem);
     EXPECT_TRUE (runMessageLoopUntil ([&] { return std::abs (window.valueOf (id::outGain) + 5.0f) < 1.0e-3f; }))
         << "the first user preset is not \"Good\"";
 }
