@@ -2,6 +2,7 @@
 // events as a user drives it. CTest runs these alone on the suite's screen,
 // and once more on a screen of their own with a window manager (openbox).
 
+#include "EditorPlaces.h"
 #include "HostedEditorWindow.h"
 #include "ParameterIds.h"
 #include "XInput.h"
@@ -9,12 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace id = parameter_ids;
-
-namespace
-{
-// The centre of the "next preset" chevron, in design units.
-const juce::Point<float> nextChevron{322.0f, 20.0f};
-} // namespace
 
 TEST (RealInput, ClickingTheNextChevronLoadsTheNextFactoryPreset)
 {
@@ -26,7 +21,7 @@ TEST (RealInput, ClickingTheNextChevronLoadsTheNextFactoryPreset)
     // "7.1.4 Speakers", turns Keep L/R off and the rear surrounds on.
     ASSERT_GT (window.valueOf (id::keepLR), 0.5f);
 
-    ASSERT_TRUE (x_input::click (window.screenPointOf (nextChevron)));
+    ASSERT_TRUE (x_input::click (window.screenPointOf (editor_places::nextChevron)));
     EXPECT_TRUE (runMessageLoopUntil ([&] { return window.valueOf (id::keepLR) < 0.5f; }));
     EXPECT_NEAR (window.valueOf (id::weightLrsRrs), -12.0f, 1.0e-3f);
 }

@@ -3,6 +3,7 @@
 // with the shortcuts overlay, go to the test output folder for review.
 // These tests grab the screen, so CTest runs them alone.
 
+#include "EditorPlaces.h"
 #include "HostedEditorWindow.h"
 #include "JuceCompat.h"
 #include "RenderTestSupport.h"
@@ -12,14 +13,11 @@
 
 namespace
 {
-constexpr float designScale = 1.2f;
-
 // Pixels in an area (in design units) that stand out from the dark
 // background as text does.
 int inkIn (const juce::Image& window, juce::Rectangle<float> designArea, int minimumBrightness)
 {
-    const auto area =
-        designArea.transformedBy (juce::AffineTransform::scale (designScale)).getSmallestIntegerContainer();
+    const auto area = editor_places::pixelsOf (designArea);
     int count = 0;
     for (int y = area.getY(); y < area.getBottom(); ++y)
         for (int x = area.getX(); x < area.getRight(); ++x)

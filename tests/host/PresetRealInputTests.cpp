@@ -3,6 +3,7 @@
 // instance's parameters and the change gestures it reports for them. The
 // preset files go into the window's temporary home before the plug-in loads.
 
+#include "EditorPlaces.h"
 #include "HostedEditorWindow.h"
 #include "ParameterIds.h"
 #include "SimpleGainAudioProcessor.h"
@@ -18,9 +19,6 @@ namespace id = parameter_ids;
 
 namespace
 {
-// The centre of the "next preset" chevron, in design units.
-const juce::Point<float> nextChevron{322.0f, 20.0f};
-
 using ParameterValues = std::initializer_list<std::pair<const char*, float>>;
 
 // The saved state of a processor set to "7.1.4 Speakers + Keep L/R", the last
@@ -68,7 +66,7 @@ std::vector<float> valuesOf (const juce::AudioPluginInstance& instance)
 
 void clickNext (HostedEditorWindow& window)
 {
-    ASSERT_TRUE (x_input::click (window.screenPointOf (nextChevron)));
+    ASSERT_TRUE (x_input::click (window.screenPointOf (editor_places::nextChevron)));
 }
 
 // From the preset a fresh instance shows, "5.1 Speakers + Keep L/R", two clicks

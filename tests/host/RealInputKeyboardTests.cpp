@@ -3,8 +3,10 @@
 // holds none), and Escape on the shortcuts overlay. CTest runs these alone,
 // and again under a window manager.
 
+#include "EditorPlaces.h"
 #include "HostedEditorWindow.h"
 #include "ParameterIds.h"
+#include "RenderTestSupport.h"
 #include "XInput.h"
 
 #include <gtest/gtest.h>
@@ -13,18 +15,16 @@
 #include <optional>
 
 namespace id = parameter_ids;
+using namespace editor_places;
 
 namespace
 {
 // Places in the editor, in design units.
-const juce::Point<float> settingsButton{716.0f, 20.0f};
 // "Shortcuts…", the first item of the settings menu, which opens under the button.
 const juce::Point<float> shortcutsItem{652.0f, 46.0f};
 // The shortcuts card, and a place inside it that does nothing when clicked.
-const juce::Rectangle<int> shortcutsCard{220, 166, 300, 268};
+const juce::Rectangle<float> shortcutsCard{220.0f, 166.0f, 300.0f, 268.0f};
 const juce::Point<float> insideTheCard{370.0f, 300.0f};
-
-constexpr float designScale = 1.2f;
 
 // The value text of the slider in a column (0 Divergence ... 6 Output).
 juce::Rectangle<float> valueLabelAreaOfColumn (int column)
@@ -32,26 +32,15 @@ juce::Rectangle<float> valueLabelAreaOfColumn (int column)
     return {24.0f + 101.0f * (float) column, 533.0f, 93.0f, 24.0f};
 }
 
-// The pixels that differ between two pictures of the editor, in an area in design units.
-int changedPixels (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> designArea)
-{
-    const auto area = (designArea.toFloat() * designScale).getSmallestIntegerContainer();
-    int count = 0;
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            count += a.getPixelAt (x, y) != b.getPixelAt (x, y) ? 1 : 0;
-    return count;
-}
-
 // The card covers a good part of its area with glass and text.
 bool cardShows (const HostedEditorWindow& window, const juce::Image& withoutOverlay)
 {
-    return changedPixels (window.grab(), withoutOverlay, shortcutsCard) > 20000;
+    return render_test::countChanged (window.grab(), withoutOverlay, pixelsOf (shortcutsCard)) > 20000;
 }
 
 bool cardGone (const HostedEditorWindow& window, const juce::Image& withoutOverlay)
 {
-    return changedPixels (window.grab(), withoutOverlay, shortcutsCard) < 200;
+    return render_test::countChanged (window.grab(), withoutOverlay, pixelsOf (shortcutsCard)) < 200;
 }
 } // namespace
 
@@ -114,7 +103,7 @@ TEST (RealInputValueLabel, ATypedNumberReachesTheHostAndATextWithoutOneChangesNo
         ASSERT_TRUE (window.waitUntilPluginCaughtUp());
         EXPECT_EQ (window.valueOf (c.parameterId), before);
         ASSERT_TRUE (window.waitUntilStill());
-        EXPECT_EQ (changedPixels (window.grab(), labelBefore, label.getSmallestIntegerContainer()), 0)
+        EXPECT_EQ (render_test::countChanged (window.grab(), labelBefore, pixelsOf (label)), 0)
             << "the label does not show the value's text again";
     }
 }
@@ -151,7 +140,7 @@ TEST (RealInputShortcuts, EscapeClosesTheOverlayTheEditorOpenedWith)
     const auto withOverlay = window.grab();
 
     ASSERT_TRUE (x_input::key ("Escape"));
-    EXPECT_TRUE (
-        runMessageLoopUntil ([&] { return changedPixels (window.grab(), withOverlay, shortcutsCard) > 20000; }))
+    EXPECT_TRUE (runMessageLoopUntil (
+        [&] { return render_test::countChanged (window.grab(), withOverlay, pixelsOf (shortcutsCard)) > 20000; }))
         << "Escape left the overlay open";
 }

@@ -4,6 +4,7 @@
 // neither the mix nor the display, whichever control was clicked last. CTest
 // runs these alone, and again under a window manager.
 
+#include "EditorPlaces.h"
 #include "HostedEditorWindow.h"
 #include "PannerTestSupport.h"
 #include "ParameterIds.h"
@@ -18,16 +19,11 @@
 #include <vector>
 
 namespace id = parameter_ids;
+using namespace editor_places;
 
 namespace
 {
-constexpr float designScale = 1.2f;
-
 // Places in the editor, in design units.
-const juce::Point<float> previousChevron{112.0f, 20.0f};
-const juce::Point<float> nextChevron{322.0f, 20.0f};
-const juce::Point<float> saveButton{368.0f, 20.0f};
-const juce::Point<float> settingsButton{716.0f, 20.0f};
 const juce::Rectangle<float> keepLRToggle{16.0f, 50.0f, 112.0f, 26.0f};
 const juce::Rectangle<float> metersToggle{480.0f, 50.0f, 104.0f, 26.0f};
 const juce::Rectangle<float> goniometerToggle{590.0f, 50.0f, 134.0f, 26.0f};
@@ -36,19 +32,12 @@ const juce::Point<float> lfeModeBox{645.0f, 468.0f};
 const juce::Point<float> fullNoSubItem{645.0f, 515.0f};
 // The Divergence slider at 0 degrees, the middle of its track.
 const juce::Point<float> divergenceAtZero{66.5f, 571.0f};
-// Empty space on the panner, where the pointer rests while the keys are pressed.
-const juce::Point<float> emptySpace{660.0f, 250.0f};
 const juce::Point<float> pannerOrigin{8.0f, 42.0f};
 
 const juce::String saveDialogName = "Save Preset";
 
 // The keys pressed after the mouse has done its work, as X key names.
 const char* const keysAfterTheClick[] = {"Left", "Right", "Up", "Down", "Return", "space"};
-
-juce::Rectangle<int> pixelsOf (juce::Rectangle<float> designArea)
-{
-    return (designArea * designScale).getSmallestIntegerContainer();
-}
 
 // A toggle is on when its switch shows the "on" green.
 bool isOn (const HostedEditorWindow& window, juce::Rectangle<float> toggle)

@@ -5,6 +5,7 @@
 // preset" in the settings menu. CTest runs these alone, and again under a
 // window manager.
 
+#include "EditorPlaces.h"
 #include "HostedEditorWindow.h"
 #include "ParameterIds.h"
 #include "RenderTestSupport.h"
@@ -18,15 +19,11 @@
 #include <cmath>
 
 namespace id = parameter_ids;
+using namespace editor_places;
 
 namespace
 {
 // Places in the editor, in design units.
-const juce::Point<float> previousChevron{112.0f, 20.0f};
-const juce::Point<float> nextChevron{322.0f, 20.0f};
-const juce::Point<float> saveButton{368.0f, 20.0f};
-const juce::Point<float> presetBox{217.0f, 20.0f};
-const juce::Point<float> settingsButton{716.0f, 20.0f};
 // "5.1 Speakers", the first item of the box's open list, and the first user
 // preset, below the four factory presets and the heading "User".
 const juce::Point<float> firstFactoryItem{180.0f, 76.0f};
@@ -42,18 +39,13 @@ const juce::Rectangle<float> noticeRightOfTheList = noticeArea.withLeft (330.0f)
 const juce::Rectangle<float> shortcutsItemText{627.0f, 42.0f, 51.0f, 8.0f};
 const juce::Point<float> deletePresetItem{652.0f, 77.0f};
 const juce::Rectangle<float> deletePresetItemText{627.0f, 73.0f, 60.0f, 8.0f};
-// Empty space on the panner.
-const juce::Point<float> emptySpace{660.0f, 250.0f};
 
 const juce::String saveDialogName = save_dialog_on_screen::windowName;
-
-constexpr float designScale = 1.2f;
 
 // Pixels in an area (in design units) as bright as text.
 int textPixelsIn (const juce::Image& window, juce::Rectangle<float> designArea)
 {
-    const auto area =
-        designArea.transformedBy (juce::AffineTransform::scale (designScale)).getSmallestIntegerContainer();
+    const auto area = pixelsOf (designArea);
     int count = 0;
     for (int y = area.getY(); y < area.getBottom(); ++y)
         for (int x = area.getX(); x < area.getRight(); ++x)
@@ -89,25 +81,14 @@ bool settingsMenuShows (const HostedEditorWindow& window)
     return textPixelsIn (window.grab(), shortcutsItemText) > 20;
 }
 
-// Pixels that differ between two pictures of the window in an area (in design units).
-int pixelsChangedIn (const juce::Image& before, const juce::Image& after, juce::Rectangle<float> designArea)
-{
-    const auto area =
-        designArea.transformedBy (juce::AffineTransform::scale (designScale)).getSmallestIntegerContainer();
-    int count = 0;
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            count += before.getPixelAt (x, y) != after.getPixelAt (x, y) ? 1 : 0;
-    return count;
-}
-
 // Clicks the preset box, waits until its list has opened over the panner (the
 // box opens it a moment after the click), and clicks an item of it.
 void chooseInPresetList (const HostedEditorWindow& window, juce::Point<float> item)
 {
     const auto before = window.grab();
     ASSERT_TRUE (x_input::click (window.screenPointOf (presetBox)));
-    ASSERT_TRUE (runMessageLoopUntil ([&] { return pixelsChangedIn (before, window.grab(), listRows) > 500; }))
+    ASSERT_TRUE (runMessageLoopUntil (
+        [&] { return render_test::countChanged (before, window.grab(), pixelsOf (listRows)) > 500; }))
         << "the preset list did not open";
     ASSERT_TRUE (x_input::click (window.screenPointOf (item)));
 }

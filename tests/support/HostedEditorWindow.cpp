@@ -1,6 +1,7 @@
 #include "HostedEditorWindow.h"
 
 #include "DesktopWindowSupport.h"
+#include "EditorPlaces.h"
 #include "ParameterIds.h"
 #include "ScreenGrab.h"
 #include "SimpleGainAudioProcessor.h"
@@ -16,8 +17,6 @@
 
 namespace
 {
-constexpr float designScale = 1.2f;
-
 // Ten frames of the editor's 60 a second.
 constexpr juce::uint32 stillForMs = 170;
 
@@ -129,14 +128,14 @@ bool HostedEditorWindow::waitUntilStill() const
 bool HostedEditorWindow::waitUntilPluginCaughtUp() const
 {
     const auto areaOf = [this] (juce::Rectangle<float> chevron)
-    { return (chevron * designScale).getSmallestIntegerContainer() + screenPositionOf (*editor); };
+    { return editor_places::pixelsOf (chevron) + screenPositionOf (*editor); };
     return x_input::waitUntilHoverAnswered (
         areaOf (previousChevron), areaOf (nextChevron), [] (auto area) { return isLit (grabScreenArea (area)); });
 }
 
 juce::Point<int> HostedEditorWindow::screenPointOf (juce::Point<float> designPoint) const
 {
-    return screenPositionOf (*editor) + (designPoint * designScale).roundToInt();
+    return screenPositionOf (*editor) + (designPoint * editor_places::designScale).roundToInt();
 }
 
 juce::AudioProcessorParameter& HostedEditorWindow::parameter (const char* parameterId) const

@@ -68,6 +68,16 @@ inline bool sameImages (const juce::Image& a, const juce::Image& b, juce::Rectan
     return true;
 }
 
+// Number of pixels in the area that differ between two images.
+inline int countChanged (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
+{
+    int count = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            count += a.getPixelAt (x, y) != b.getPixelAt (x, y) ? 1 : 0;
+    return count;
+}
+
 // Number of pixels in the area whose colour is within tolerance of colour.
 inline int countNear (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour, int tolerance)
 {
