@@ -20,7 +20,7 @@ using namespace editor_places;
 namespace
 {
 // Places in the editor, in design units.
-// "Shortcuts…", the first item of the settings menu, which opens under the button.
+// "Shortcuts…", the first item of the settings menu.
 const juce::Point<float> shortcutsItem{652.0f, 46.0f};
 // The shortcuts card, and a place inside it that does nothing when clicked.
 const juce::Rectangle<float> shortcutsCard{220.0f, 166.0f, 300.0f, 268.0f};
@@ -114,7 +114,7 @@ TEST (RealInputShortcuts, EscapeClosesTheOverlayOpenedFromTheMenu)
     window.show();
     const auto withoutOverlay = window.grab();
 
-    ASSERT_TRUE (x_input::click (window.screenPointOf (settingsButton)));
+    ASSERT_TRUE (window.openMenu (settingsButton, settingsMenu)) << "the settings menu did not open";
     ASSERT_TRUE (x_input::click (window.screenPointOf (shortcutsItem)));
     ASSERT_TRUE (runMessageLoopUntil ([&] { return cardShows (window, withoutOverlay); }))
         << "\"Shortcuts...\" did not open the overlay";

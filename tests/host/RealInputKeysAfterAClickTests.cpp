@@ -28,7 +28,8 @@ const juce::Rectangle<float> keepLRToggle{16.0f, 50.0f, 112.0f, 26.0f};
 const juce::Rectangle<float> metersToggle{480.0f, 50.0f, 104.0f, 26.0f};
 const juce::Rectangle<float> goniometerToggle{590.0f, 50.0f, 134.0f, 26.0f};
 const juce::Point<float> lfeModeBox{645.0f, 468.0f};
-// "Full No Sub", the second item of the LFE mode box's open list.
+// The LFE mode box's open list, below it, and "Full No Sub", its second item.
+const juce::Rectangle<float> lfeModeList{580.0f, 484.0f, 130.0f, 40.0f};
 const juce::Point<float> fullNoSubItem{645.0f, 515.0f};
 // The Divergence slider at 0 degrees, the middle of its track.
 const juce::Point<float> divergenceAtZero{66.5f, 571.0f};
@@ -194,7 +195,7 @@ TEST (RealInputKeysAfterAClick, ChangeNothingWhicheverControlWasClicked)
         {"the LFE mode box",
          [] (HostedEditorWindow& window)
          {
-             ASSERT_TRUE (x_input::click (window.screenPointOf (lfeModeBox)));
+             ASSERT_TRUE (window.openMenu (lfeModeBox, lfeModeList)) << "the list did not open";
              ASSERT_TRUE (x_input::click (window.screenPointOf (fullNoSubItem)));
              ASSERT_TRUE (reaches (window, id::lfeMode, [] (float v) { return v == 1.0f; })) << "no \"Full No Sub\"";
          }},
@@ -235,12 +236,7 @@ TEST (RealInputKeysAfterAClick, ChangeNothingWhicheverControlWasClicked)
              ASSERT_TRUE (x_input::moveTo (window.screenPointOf (emptySpace)));
              ASSERT_TRUE (window.waitUntilStill());
              const auto before = window.grab();
-             ASSERT_TRUE (x_input::click (window.screenPointOf (settingsButton)));
-             ASSERT_TRUE (runMessageLoopUntil (
-                 [&] {
-                     return !render_test::sameImages (window.grab(), before, pixelsOf ({600.0f, 36.0f, 130.0f, 50.0f}));
-                 }))
-                 << "the menu did not open";
+             ASSERT_TRUE (window.openMenu (settingsButton, settingsMenu)) << "the menu did not open";
              ASSERT_TRUE (x_input::click (window.screenPointOf (emptySpace)));
              ASSERT_TRUE (runMessageLoopUntil ([&] { return visiblyChangedPixels (window.grab(), before) == 0; }))
                  << "the menu stayed open";

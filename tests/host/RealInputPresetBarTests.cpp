@@ -81,23 +81,16 @@ bool settingsMenuShows (const HostedEditorWindow& window)
     return textPixelsIn (window.grab(), shortcutsItemText) > 20;
 }
 
-// Clicks the preset box, waits until its list has opened over the panner (the
-// box opens it a moment after the click), and clicks an item of it.
+// Opens the preset box's list (over the panner) and clicks an item of it.
 void chooseInPresetList (const HostedEditorWindow& window, juce::Point<float> item)
 {
-    const auto before = window.grab();
-    ASSERT_TRUE (x_input::click (window.screenPointOf (presetBox)));
-    ASSERT_TRUE (runMessageLoopUntil (
-        [&] { return render_test::countChanged (before, window.grab(), pixelsOf (listRows)) > 500; }))
-        << "the preset list did not open";
+    ASSERT_TRUE (window.openMenu (presetBox, listRows)) << "the preset list did not open";
     ASSERT_TRUE (x_input::click (window.screenPointOf (item)));
 }
 
-// Clicks the settings button and waits until its menu shows.
 void openSettingsMenu (const HostedEditorWindow& window)
 {
-    ASSERT_TRUE (x_input::click (window.screenPointOf (settingsButton)));
-    ASSERT_TRUE (runMessageLoopUntil ([&] { return settingsMenuShows (window); })) << "the settings menu did not open";
+    ASSERT_TRUE (window.openMenu (settingsButton, settingsMenu)) << "the settings menu did not open";
 }
 
 juce::StringArray fileNamesIn (const juce::File& folder)

@@ -16,6 +16,9 @@ inline const juce::Point<float> nextChevron{322.0f, 20.0f};
 inline const juce::Point<float> saveButton{368.0f, 20.0f};
 inline const juce::Point<float> settingsButton{716.0f, 20.0f};
 
+// The settings menu, which opens under its button.
+inline const juce::Rectangle<float> settingsMenu{600.0f, 36.0f, 130.0f, 50.0f};
+
 // Empty space on the panner.
 inline const juce::Point<float> emptySpace{660.0f, 250.0f};
 

@@ -3,6 +3,7 @@
 #include "DesktopWindowSupport.h"
 #include "EditorPlaces.h"
 #include "ParameterIds.h"
+#include "RenderTestSupport.h"
 #include "ScreenGrab.h"
 #include "SimpleGainAudioProcessor.h"
 #include "XFocus.h"
@@ -131,6 +132,18 @@ bool HostedEditorWindow::waitUntilPluginCaughtUp() const
     { return editor_places::pixelsOf (chevron) + screenPositionOf (*editor); };
     return x_input::waitUntilHoverAnswered (
         areaOf (previousChevron), areaOf (nextChevron), [] (auto area) { return isLit (grabScreenArea (area)); });
+}
+
+bool HostedEditorWindow::openMenu (juce::Point<float> opener, juce::Rectangle<float> menuArea) const
+{
+    const auto before = grab();
+    const auto shows = [&]
+    { return render_test::countChanged (before, grab(), editor_places::pixelsOf (menuArea)) > 500; };
+    if (!x_input::click (screenPointOf (opener)) || !runMessageLoopUntil (shows))
+        return false;
+
+    x_input::settle (300);
+    return shows();
 }
 
 juce::Point<int> HostedEditorWindow::screenPointOf (juce::Point<float> designPoint) const

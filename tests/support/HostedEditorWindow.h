@@ -42,6 +42,13 @@ public:
     // (x_input::waitUntilHoverAnswered). The pointer goes back where it was.
     bool waitUntilPluginCaughtUp() const;
 
+    // Opens a menu, or a box's list, with a click at opener and waits until
+    // it covers menuArea (both in design units) and takes clicks; false when
+    // it does not open within a few seconds or closes again by itself. A menu
+    // ignores a click in its first quarter second, taking it for the release
+    // of the press that opened it: an item clicked at once may never be chosen.
+    bool openMenu (juce::Point<float> opener, juce::Rectangle<float> menuArea) const;
+
     // The screen position of a point in the editor's design units (740 x 600,
     // drawn 1.2 times as large).
     juce::Point<int> screenPointOf (juce::Point<float> designPoint) const;
