@@ -242,6 +242,29 @@ TEST_F (EditorBinding, ValueLabelsEditOnADoubleClickAndKeepTextOnLostFocus)
     }
 }
 
+TEST_F (EditorBinding, KeysThatReachAValueLabelBeingEditedGoIntoItsField)
+{
+    // A field opened while a window manager held the keyboard for a moment
+    // could not take it: the keys come to the label instead.
+    openEditor();
+    auto& label = view().valueLabel (view().outputSlider());
+    label.showEditor();
+    ASSERT_NE (label.getCurrentTextEditor(), nullptr);
+
+    for (const auto character : {'-', '4'})
+        EXPECT_TRUE (label.keyPressed (juce::KeyPress (character, {}, character)));
+    ASSERT_NE (label.getCurrentTextEditor(), nullptr);
+    EXPECT_EQ (label.getCurrentTextEditor()->getText(), "-4") << "the typed text did not replace the value's";
+
+    EXPECT_TRUE (label.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
+    runMessageLoop (50);
+    EXPECT_EQ (label.getCurrentTextEditor(), nullptr) << "Return left the field open";
+    EXPECT_FLOAT_EQ (parameter (id::outGain), -4.0f);
+
+    // Without a field open, the keys go on to the editor as before.
+    EXPECT_FALSE (label.keyPressed (juce::KeyPress ('5', {}, '5')));
+}
+
 TEST_F (EditorBinding, ALabelBeingEditedIsNotRefreshed)
 {
     openEditor();

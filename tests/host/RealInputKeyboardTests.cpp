@@ -7,6 +7,7 @@
 #include "HostedEditorWindow.h"
 #include "ParameterIds.h"
 #include "RenderTestSupport.h"
+#include "TextFieldOnScreen.h"
 #include "XInput.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,11 @@ TEST (RealInputValueLabel, ATypedNumberReachesTheHostAndATextWithoutOneChangesNo
         // The double-click selects the value's text: what is typed replaces it.
         ASSERT_TRUE (x_input::click (window.screenPointOf (label.getCentre()), 2));
         ASSERT_TRUE (window.waitUntilPluginHasKeyboard());
+        // It may open without the keyboard, where a window manager holds that
+        // for a moment: the keys typed reach the field all the same.
+        ASSERT_TRUE (runMessageLoopUntil (
+            [&] { return showsTextSelected (window.grab().getClippedImage (pixelsOf (label)), false); }))
+            << "the double-click did not open the value for typing";
         ASSERT_TRUE (x_input::key ("BackSpace"));
         if (typed.isNotEmpty())
         {
@@ -114,9 +120,8 @@ TEST (RealInputShortcuts, EscapeClosesTheOverlayOpenedFromTheMenu)
     window.show();
     const auto withoutOverlay = window.grab();
 
-    ASSERT_TRUE (window.openMenu (settingsButton, settingsMenu)) << "the settings menu did not open";
-    ASSERT_TRUE (x_input::click (window.screenPointOf (shortcutsItem)));
-    ASSERT_TRUE (runMessageLoopUntil ([&] { return cardShows (window, withoutOverlay); }))
+    ASSERT_TRUE (window.chooseInMenu (
+        settingsButton, settingsMenu, shortcutsItem, [&] { return cardShows (window, withoutOverlay); }))
         << "\"Shortcuts...\" did not open the overlay";
 
     ASSERT_TRUE (window.waitUntilPluginHasKeyboard());

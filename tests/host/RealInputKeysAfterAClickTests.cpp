@@ -195,9 +195,9 @@ TEST (RealInputKeysAfterAClick, ChangeNothingWhicheverControlWasClicked)
         {"the LFE mode box",
          [] (HostedEditorWindow& window)
          {
-             ASSERT_TRUE (window.openMenu (lfeModeBox, lfeModeList)) << "the list did not open";
-             ASSERT_TRUE (x_input::click (window.screenPointOf (fullNoSubItem)));
-             ASSERT_TRUE (reaches (window, id::lfeMode, [] (float v) { return v == 1.0f; })) << "no \"Full No Sub\"";
+             ASSERT_TRUE (window.chooseInMenu (
+                 lfeModeBox, lfeModeList, fullNoSubItem, [&] { return window.valueOf (id::lfeMode) == 1.0f; }))
+                 << "no \"Full No Sub\"";
          }},
         {"Keep L/R",
          [] (HostedEditorWindow& window)

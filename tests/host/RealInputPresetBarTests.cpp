@@ -11,12 +11,15 @@
 #include "RenderTestSupport.h"
 #include "SaveDialogOnScreen.h"
 #include "SimpleGainAudioProcessor.h"
+#include "TextFieldOnScreen.h"
 #include "XInput.h"
 #include "presets/UserPresets.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace id = parameter_ids;
 using namespace editor_places;
@@ -81,16 +84,36 @@ bool settingsMenuShows (const HostedEditorWindow& window)
     return textPixelsIn (window.grab(), shortcutsItemText) > 20;
 }
 
-// Opens the preset box's list (over the panner) and clicks an item of it.
-void chooseInPresetList (const HostedEditorWindow& window, juce::Point<float> item)
+// Opens the preset box's list (over the panner), clicks an item of it and
+// waits until `chosen` holds.
+bool chooseInPresetList (const HostedEditorWindow& window, juce::Point<float> item, const std::function<bool()>& chosen)
 {
-    ASSERT_TRUE (window.openMenu (presetBox, listRows)) << "the preset list did not open";
-    ASSERT_TRUE (x_input::click (window.screenPointOf (item)));
+    return window.chooseInMenu (presetBox, listRows, item, chosen);
 }
 
-void openSettingsMenu (const HostedEditorWindow& window)
+// Opens the settings menu, reads whether its "Delete preset" item is drawn
+// dimmed, and closes the menu again with a click elsewhere; nullopt when the
+// menu does not open or close, or the item is neither lit nor dimmed.
+std::optional<bool> deletePresetIsDimmed (const HostedEditorWindow& window)
 {
-    ASSERT_TRUE (window.openMenu (settingsButton, settingsMenu)) << "the settings menu did not open";
+    if (!window.openMenu (settingsButton, settingsMenu))
+        return std::nullopt;
+
+    const auto litPixels = textPixelsIn (window.grab(), deletePresetItemText);
+    if (!x_input::click (window.screenPointOf (emptySpace)) ||
+        !runMessageLoopUntil ([&] { return !settingsMenuShows (window); }))
+        return std::nullopt;
+
+    if (litPixels == 0)
+        return true;
+    if (litPixels > 20)
+        return false;
+    return std::nullopt;
+}
+
+bool outputGainIs (const HostedEditorWindow& window, float gainDb)
+{
+    return std::abs (window.valueOf (id::outGain) - gainDb) < 1.0e-3f;
 }
 
 juce::StringArray fileNamesIn (const juce::File& folder)
@@ -125,8 +148,7 @@ struct RealInputSaveDialog : ::testing::Test
     // would go into its field as it was.
     void waitUntilTypingReplacesTheName()
     {
-        ASSERT_TRUE (runMessageLoopUntil (
-            [] { return save_dialog_on_screen::showsTheNameSelected (save_dialog_on_screen::grab()); }))
+        ASSERT_TRUE (runMessageLoopUntil ([] { return showsTextSelected (save_dialog_on_screen::grab(), true); }))
             << "the dialog never showed its name selected";
         ASSERT_TRUE (x_input::waitForFocusedWindow (saveDialogName)) << "the dialog never had the keyboard";
     }
@@ -212,8 +234,7 @@ TEST (RealInputPresetBox, ArrowKeysAfterAChoiceWithTheMouseLoadNoPreset)
 
     // "5.1 Speakers" chosen from the box's list: Keep L/R off, the rear
     // surrounds and the heights off. The next presets would turn them on.
-    chooseInPresetList (window, firstFactoryItem);
-    ASSERT_TRUE (runMessageLoopUntil ([&] { return window.valueOf (id::keepLR) < 0.5f; }))
+    ASSERT_TRUE (chooseInPresetList (window, firstFactoryItem, [&] { return window.valueOf (id::keepLR) < 0.5f; }))
         << "choosing \"5.1 Speakers\" did not load it";
     ASSERT_FLOAT_EQ (window.valueOf (id::weightLrsRrs), -70.0f);
 
@@ -258,8 +279,8 @@ TEST (RealInputPresetBox, AnUnreadablePresetWithALongNameSaysWhyItWasNotLoaded)
     window.show();
     const auto keepLR = window.valueOf (id::keepLR);
 
-    chooseInPresetList (window, firstUserItem);
-    ASSERT_TRUE (runMessageLoopUntil ([&] { return textPixelsIn (window.grab(), noticeRightOfTheList) > 20; }))
+    ASSERT_TRUE (chooseInPresetList (
+        window, firstUserItem, [&] { return textPixelsIn (window.grab(), noticeRightOfTheList) > 20; }))
         << "no notice";
     ASSERT_TRUE (window.waitUntilStill());
 
@@ -324,25 +345,21 @@ TEST (RealInputSettingsMenu, DeletePresetDeletesTheSelectedUserPresetOnly)
     // A fresh instance shows a factory preset, which cannot be deleted: the
     // item is dimmed, a click on it does nothing, and the menu stays until a
     // click elsewhere.
-    openSettingsMenu (window);
-    EXPECT_EQ (textPixelsIn (window.grab(), deletePresetItemText), 0) << "\"Delete preset\" is not dimmed";
-    ASSERT_TRUE (x_input::click (window.screenPointOf (deletePresetItem)));
-    x_input::settle (300);
-    EXPECT_TRUE (settingsMenuShows (window));
+    EXPECT_EQ (deletePresetIsDimmed (window), std::optional (true));
+    EXPECT_TRUE (window.clickLeavesMenuOpen (settingsButton, settingsMenu, deletePresetItem))
+        << "a click on the dimmed item closed the menu";
     EXPECT_TRUE (old.existsAsFile());
     ASSERT_TRUE (x_input::click (window.screenPointOf (emptySpace)));
     ASSERT_TRUE (runMessageLoopUntil ([&] { return !settingsMenuShows (window); })) << "the menu stayed open";
     EXPECT_TRUE (old.existsAsFile());
 
     // Chosen in the box, the user preset is deleted.
-    chooseInPresetList (window, firstUserItem);
-    ASSERT_TRUE (runMessageLoopUntil ([&] { return std::abs (window.valueOf (id::outGain) + 5.0f) < 1.0e-3f; }))
+    ASSERT_TRUE (chooseInPresetList (window, firstUserItem, [&] { return outputGainIs (window, -5.0f); }))
         << "choosing \"Old\" did not load it";
 
-    openSettingsMenu (window);
-    EXPECT_GT (textPixelsIn (window.grab(), deletePresetItemText), 20) << "\"Delete preset\" is dimmed";
-    ASSERT_TRUE (x_input::click (window.screenPointOf (deletePresetItem)));
-    EXPECT_TRUE (runMessageLoopUntil ([&] { return !old.exists(); })) << "\"Old\" was not deleted";
+    EXPECT_EQ (deletePresetIsDimmed (window), std::optional (false));
+    EXPECT_TRUE (window.chooseInMenu (settingsButton, settingsMenu, deletePresetItem, [&] { return !old.exists(); }))
+        << "\"Old\" was not deleted";
 }
 
 TEST (RealInputSettingsMenu, APresetThatCouldNotBeLoadedCanBeDeleted)
@@ -360,18 +377,16 @@ TEST (RealInputSettingsMenu, APresetThatCouldNotBeLoadedCanBeDeleted)
     const auto broken = userPresetsFolder().getChildFile ("Broken.xml");
 
     // "Broken", the first user preset, is refused: the notice says why...
-    chooseInPresetList (window, firstUserItem);
-    ASSERT_TRUE (runMessageLoopUntil ([&] { return textPixelsIn (window.grab(), noticeRightOfTheList) > 20; }))
+    ASSERT_TRUE (chooseInPresetList (
+        window, firstUserItem, [&] { return textPixelsIn (window.grab(), noticeRightOfTheList) > 20; }))
         << "no notice";
 
     // ...and "Delete preset" deletes it.
-    openSettingsMenu (window);
-    EXPECT_GT (textPixelsIn (window.grab(), deletePresetItemText), 20) << "\"Delete preset\" is dimmed";
-    ASSERT_TRUE (x_input::click (window.screenPointOf (deletePresetItem)));
-    ASSERT_TRUE (runMessageLoopUntil ([&] { return !broken.exists(); })) << "\"Broken\" was not deleted";
+    EXPECT_EQ (deletePresetIsDimmed (window), std::optional (false));
+    ASSERT_TRUE (window.chooseInMenu (settingsButton, settingsMenu, deletePresetItem, [&] { return !broken.exists(); }))
+        << "\"Broken\" was not deleted";
 
     // The list no longer shows it: its first user preset is "Good".
-    chooseInPresetList (window, firstUserItem);
-    EXPECT_TRUE (runMessageLoopUntil ([&] { return std::abs (window.valueOf (id::outGain) + 5.0f) < 1.0e-3f; }))
+    EXPECT_TRUE (chooseInPresetList (window, firstUserItem, [&] { return outputGainIs (window, -5.0f); }))
         << "the first user preset is not \"Good\"";
 }

@@ -21,6 +21,10 @@ namespace
 // Ten frames of the editor's 60 a second.
 constexpr juce::uint32 stillForMs = 170;
 
+// How often a menu is opened, or an item of it clicked, while a window
+// manager's focus moves keep closing it (see openMenu).
+constexpr int attemptsWhileTheFocusMoves = 5;
+
 // The preset chevrons, in design units.
 const juce::Rectangle<float> previousChevron{102.0f, 8.0f, 20.0f, 24.0f};
 const juce::Rectangle<float> nextChevron{312.0f, 8.0f, 20.0f, 24.0f};
@@ -136,14 +140,80 @@ bool HostedEditorWindow::waitUntilPluginCaughtUp() const
 
 bool HostedEditorWindow::openMenu (juce::Point<float> opener, juce::Rectangle<float> menuArea) const
 {
-    const auto before = grab();
-    const auto shows = [&]
-    { return render_test::countChanged (before, grab(), editor_places::pixelsOf (menuArea)) > 500; };
-    if (!x_input::click (screenPointOf (opener)) || !runMessageLoopUntil (shows))
-        return false;
+    const auto withoutMenu = grab();
+    const auto covers = [&] { return menuCovers (withoutMenu, menuArea); };
+    for (int attempt = 0; attempt < attemptsWhileTheFocusMoves; ++attempt)
+    {
+        FocusFromInsideWatch watch (hostWindowId());
+        if (!x_input::click (screenPointOf (opener)))
+            return false;
 
-    x_input::settle (300);
-    return shows();
+        if (runMessageLoopUntil (covers))
+        {
+            x_input::settle (300);
+            if (covers())
+                return true;
+        }
+        if (!watch.focusCameUp())
+            return false;
+    }
+    return false;
+}
+
+bool HostedEditorWindow::chooseInMenu (juce::Point<float> opener,
+                                       juce::Rectangle<float> menuArea,
+                                       juce::Point<float> item,
+                                       const std::function<bool()>& chosen) const
+{
+    return clickInMenu (opener, menuArea, item, [&] (const juce::Image&) { return runMessageLoopUntil (chosen); });
+}
+
+bool HostedEditorWindow::clickLeavesMenuOpen (juce::Point<float> opener,
+                                              juce::Rectangle<float> menuArea,
+                                              juce::Point<float> item) const
+{
+    return clickInMenu (opener,
+                        menuArea,
+                        item,
+                        [&] (const juce::Image& withoutMenu)
+                        {
+                            x_input::settle (300);
+                            return menuCovers (withoutMenu, menuArea);
+                        });
+}
+
+bool HostedEditorWindow::clickInMenu (juce::Point<float> opener,
+                                      juce::Rectangle<float> menuArea,
+                                      juce::Point<float> item,
+                                      const std::function<bool (const juce::Image& withoutMenu)>& answered) const
+{
+    const auto withoutMenu = grab();
+    for (int attempt = 0; attempt < attemptsWhileTheFocusMoves; ++attempt)
+    {
+        // A click lost to the focus move may have closed the menu, or left it open.
+        if (!menuCovers (withoutMenu, menuArea) && !openMenu (opener, menuArea))
+            return false;
+
+        FocusFromInsideWatch watch (hostWindowId());
+        if (!x_input::click (screenPointOf (item)))
+            return false;
+        if (answered (withoutMenu))
+            return true;
+        if (!watch.focusCameUp())
+            return false;
+    }
+    return false;
+}
+
+bool HostedEditorWindow::menuCovers (const juce::Image& withoutMenu, juce::Rectangle<float> menuArea) const
+{
+    return render_test::countChanged (withoutMenu, grab(), editor_places::pixelsOf (menuArea)) > 500;
+}
+
+unsigned long HostedEditorWindow::hostWindowId() const
+{
+    const auto* peer = editor->getPeer();
+    return peer != nullptr ? (unsigned long) (juce::pointer_sized_uint) peer->getNativeHandle() : 0;
 }
 
 juce::Point<int> HostedEditorWindow::screenPointOf (juce::Point<float> designPoint) const
@@ -172,7 +242,6 @@ bool HostedEditorWindow::waitUntilPluginHasKeyboard() const
 {
     // The host's window holds its embedding window, which holds the
     // plug-in's own window: two levels down.
-    const auto* peer = editor->getPeer();
-    const auto windowId = peer != nullptr ? (unsigned long) (juce::pointer_sized_uint) peer->getNativeHandle() : 0;
+    const auto windowId = hostWindowId();
     return runMessageLoopUntil ([windowId] { return focusDepthWithin (windowId).value_or (0) >= 2; });
 }

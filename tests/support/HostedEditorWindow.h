@@ -47,7 +47,32 @@ public:
     // it does not open within a few seconds or closes again by itself. A menu
     // ignores a click in its first quarter second, taking it for the release
     // of the press that opened it: an item clicked at once may never be chosen.
+    //
+    // A window manager may give the host's window the keyboard for a moment
+    // when the user clicks into the plug-in (openbox does so on every click).
+    // While the plug-in lacks the keyboard the framework's menus drop clicks,
+    // and close when that lasts: a busy plug-in may read the click in that
+    // moment. Where the focus did move so and the menu closed, the menu is
+    // opened again, a few times at most; without such a move a menu that
+    // closes fails at once.
     bool openMenu (juce::Point<float> opener, juce::Rectangle<float> menuArea) const;
+
+    // Opens a menu as openMenu does, clicks the item at `item` and runs the
+    // message loop until `chosen` holds; false when it does not within a few
+    // seconds. Where the window manager moved the focus on the click, the
+    // item is clicked again, in the menu opened again if it closed (see
+    // openMenu), a few times at most.
+    bool chooseInMenu (juce::Point<float> opener,
+                       juce::Rectangle<float> menuArea,
+                       juce::Point<float> item,
+                       const std::function<bool()>& chosen) const;
+
+    // Opens a menu as openMenu does and clicks the item at `item`, one that
+    // takes no click (a dimmed one); true when the menu still shows a moment
+    // later. Where the window manager moved the focus on the click and the
+    // menu closed, all is done again (see chooseInMenu).
+    bool
+    clickLeavesMenuOpen (juce::Point<float> opener, juce::Rectangle<float> menuArea, juce::Point<float> item) const;
 
     // The screen position of a point in the editor's design units (740 x 600,
     // drawn 1.2 times as large).
@@ -71,4 +96,21 @@ public:
     TemporaryHome home;
     std::unique_ptr<juce::AudioPluginInstance> instance;
     std::unique_ptr<juce::AudioProcessorEditor> editor;
+
+private:
+    // Opens a menu as openMenu does, clicks the item at `item` and asks
+    // `answered` (given a picture of the editor without the menu) whether the
+    // editor answered the click as it should; tries again as chooseInMenu
+    // tells.
+    bool clickInMenu (juce::Point<float> opener,
+                      juce::Rectangle<float> menuArea,
+                      juce::Point<float> item,
+                      const std::function<bool (const juce::Image& withoutMenu)>& answered) const;
+
+    // The X window of the host's own window, which holds the plug-in's.
+    unsigned long hostWindowId() const;
+
+    // Whether a menu covers menuArea (in design units): the area differs from
+    // a picture of the editor taken without the menu.
+    bool menuCovers (const juce::Image& withoutMenu, juce::Rectangle<float> menuArea) const;
 };

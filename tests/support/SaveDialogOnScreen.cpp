@@ -12,9 +12,6 @@ namespace save_dialog_on_screen
 {
 namespace
 {
-// A selection of a few letters at least: "Late" covers some 170 pixels.
-constexpr int selectionPixelsOfAFewLetters = 100;
-
 // The dialog's buttons, at rest and under the pointer.
 const juce::Colour buttonAtRest{themePalette.border};
 const juce::Colour buttonLit = buttonAtRest.brighter (0.12f);
@@ -74,12 +71,6 @@ juce::Image grab()
 {
     const auto bounds = x_input::screenBoundsOfWindowNamed (windowName);
     return bounds.has_value() ? grabScreenArea (*bounds) : juce::Image();
-}
-
-bool showsTheNameSelected (const juce::Image& dialog)
-{
-    const auto fullStrength = juce::Colour (editingBackgroundColour).overlaidWith (juce::Colour (accentHalfColour));
-    return dialog.isValid() && pixelsOfColour (dialog, fullStrength) >= selectionPixelsOfAFewLetters;
 }
 
 bool waitUntilPluginCaughtUp()

@@ -15,11 +15,6 @@ inline constexpr const char* windowName = "Save Preset";
 // What the dialog shows now; a null image when it is not on the screen.
 juce::Image grab();
 
-// Whether the dialog shows its name field with the keyboard and its name
-// selected, so that typing replaces it: the field draws a selection at full
-// strength only while it has the keyboard, at half strength without it.
-bool showsTheNameSelected (const juce::Image& dialog);
-
 // Runs the message loop until the plug-in has read every X event sent to it
 // so far; false when it does not within a few seconds. It has once it lights
 // the dialog's one button, then the other, under the pointer

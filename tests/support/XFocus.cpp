@@ -47,3 +47,42 @@ std::optional<int> focusDepthWithin (unsigned long windowId)
             return depth;
     return std::nullopt;
 }
+
+// A display connection of the watch's own, which asks for the window's focus
+// events; other clients' interest in them is left as it was.
+struct FocusFromInsideWatch::Connection
+{
+    DisplayPointer display = openDisplay();
+    Window window = 0;
+    bool focusCameUp = false;
+};
+
+FocusFromInsideWatch::FocusFromInsideWatch (unsigned long windowId) : connection (std::make_unique<Connection>())
+{
+    connection->window = windowId;
+    if (connection->display == nullptr || windowId == 0)
+        return;
+
+    XSelectInput (connection->display.get(), connection->window, FocusChangeMask);
+    XSync (connection->display.get(), False);
+}
+
+FocusFromInsideWatch::~FocusFromInsideWatch() = default;
+
+bool FocusFromInsideWatch::focusCameUp()
+{
+    auto* display = connection->display.get();
+    if (display == nullptr)
+        return false;
+
+    // After the round trip every event the server has sent so far is queued.
+    XSync (display, False);
+    while (XPending (display) > 0)
+    {
+        XEvent event;
+        XNextEvent (display, &event);
+        if (event.type == FocusIn && event.xfocus.window == connection->window && event.xfocus.detail == NotifyInferior)
+            connection->focusCameUp = true;
+    }
+    return connection->focusCameUp;
+}

@@ -95,8 +95,17 @@ bool wheel (int notches)
 
 bool type (const juce::String& text)
 {
+    // A character that the keyboard map lacks (one beyond ASCII, here)
+    // xdotool types on a spare key that it maps to it for the moment of its
+    // delay: an application that reads the key later finds the key unmapped
+    // again. A longer delay gives a busy application the time to read it.
+    auto beyondAscii = false;
+    for (const auto character : text)
+        beyondAscii = beyondAscii || character > 127;
+    const auto delayMs = beyondAscii ? 300 : 40;
+
     // "--": a text that starts with "-" is no option of xdotool's.
-    const auto typed = xdotool ({"type", "--delay", "40", "--", text});
+    const auto typed = xdotool ({"type", "--delay", juce::String (delayMs), "--", text});
     settle();
     return typed;
 }
