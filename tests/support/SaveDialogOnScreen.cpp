@@ -1,10 +1,10 @@
 #include "SaveDialogOnScreen.h"
 
+#include "RenderTestSupport.h"
 #include "ScreenGrab.h"
 #include "XInput.h"
 #include "theme/Theme.h"
 
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -16,20 +16,17 @@ namespace
 const juce::Colour buttonAtRest{themePalette.border};
 const juce::Colour buttonLit = buttonAtRest.brighter (0.12f);
 
+// Screen pixels are opaque: the colours compare channel by channel.
+constexpr int colourTolerance = 2;
+
 bool closeTo (juce::Colour a, juce::Colour b)
 {
-    constexpr int tolerance = 2;
-    return std::abs (a.getRed() - b.getRed()) <= tolerance && std::abs (a.getGreen() - b.getGreen()) <= tolerance &&
-           std::abs (a.getBlue() - b.getBlue()) <= tolerance;
+    return render_test::near (a, b, colourTolerance);
 }
 
 int pixelsOfColour (const juce::Image& image, juce::Colour colour)
 {
-    int count = 0;
-    for (int y = 0; y < image.getHeight(); ++y)
-        for (int x = 0; x < image.getWidth(); ++x)
-            count += closeTo (image.getPixelAt (x, y), colour) ? 1 : 0;
-    return count;
+    return render_test::countNear (image, image.getBounds(), colour, colourTolerance);
 }
 
 // The rows of a column of the dialog that show a button, from the first to the
