@@ -1,5 +1,7 @@
 #include "FloatParameter.h"
 
+#include "NumberText.h"
+
 #include <cmath>
 
 FloatParameter::FloatParameter (const juce::ParameterID& parameterId,
@@ -36,7 +38,7 @@ juce::String FloatParameter::getText (float normalisedValue, int maximumStringLe
 
 float FloatParameter::getValueForText (const juce::String& text) const
 {
-    return heldParameter.getValueForText (text);
+    return heldParameter.getValueForText (number_text::withExponentsTheReaderCanRead (text));
 }
 
 bool FloatParameter::isDiscrete() const

@@ -12,6 +12,11 @@
 // state, the editor, the host) therefore sees the same finite value. Values
 // beyond 0..1, infinite ones included, go to the ends of the range.
 //
+// A text typed into a host's value field reads as the framework's parameter
+// reads it, but for an exponent too long for the framework's number reader:
+// such a text reads as the number it stands for (a huge one or zero), clamped
+// and snapped like any other.
+//
 // A range with an interval makes the parameter discrete, with the range's
 // steps (2 for a switch, 3 for a three-way choice); the framework's float
 // parameter would report the default step count whatever its interval.

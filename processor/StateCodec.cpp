@@ -1,6 +1,7 @@
 #include "StateCodec.h"
 
 #include "LegacyPairValues.h"
+#include "NumberText.h"
 #include "ParameterIds.h"
 #include "StateText.h"
 
@@ -61,29 +62,14 @@ bool isParameterElement (const juce::XmlElement& child)
     return isParameterId (child.getStringAttribute (idAttribute));
 }
 
-// The framework's number reader sums an exponent's digits in an int, which
-// overflows past nine digits (leading zeros aside): such a text must not reach it.
-bool hasExponentTooLongToRead (const juce::String& text)
-{
-    const auto exponentStart = text.indexOfAnyOf ("eE");
-    if (exponentStart < 0)
-        return false;
-
-    auto digits = text.substring (exponentStart + 1);
-    if (digits.startsWithChar ('+') || digits.startsWithChar ('-'))
-        digits = digits.substring (1);
-
-    digits = digits.trimCharactersAtStart ("0");
-    return digits.initialSectionContainingOnly ("0123456789").length() > 9;
-}
-
 // True when the text is one decimal number as the parameter tree reads it,
 // with nothing else around it but white space; infinities count (they clamp
-// to the ends of a range), "nan" and empty or other text do not.
+// to the ends of a range), "nan" and empty or other text do not, nor does a
+// text with an exponent too long for the number reader.
 bool isNumberText (const juce::String& text)
 {
     const auto trimmed = text.trim();
-    if (hasExponentTooLongToRead (trimmed))
+    if (number_text::hasExponentTooLongToRead (trimmed))
         return false;
 
     auto cursor = trimmed.getCharPointer();
