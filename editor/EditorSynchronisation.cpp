@@ -7,6 +7,7 @@
 #include "ParameterIds.h"
 #include "SourceGroups.h"
 #include "SourceLevel.h"
+#include "StrandedWindowEvents.h"
 #include "theme/EditorPainting.h"
 
 #include <array>
@@ -20,6 +21,8 @@ namespace id = parameter_ids;
 
 void TarnelAudioProcessorEditor::timerCallback()
 {
+    deliverStrandedWindowEvents (*this);
+
     const auto parametersChanged = detectParameterChanges();
     if (parametersChanged || std::exchange (resyncAfterRelease, false))
         syncFromParameters();

@@ -16,6 +16,10 @@ inline const juce::Point<float> nextChevron{322.0f, 20.0f};
 inline const juce::Point<float> saveButton{368.0f, 20.0f};
 inline const juce::Point<float> settingsButton{716.0f, 20.0f};
 
+// The preset chevrons' areas, which light up under the pointer.
+inline const juce::Rectangle<float> previousChevronArea{102.0f, 8.0f, 20.0f, 24.0f};
+inline const juce::Rectangle<float> nextChevronArea{312.0f, 8.0f, 20.0f, 24.0f};
+
 // The settings menu, which opens under its button.
 inline const juce::Rectangle<float> settingsMenu{600.0f, 36.0f, 130.0f, 50.0f};
 

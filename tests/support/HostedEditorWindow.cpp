@@ -1,5 +1,6 @@
 #include "HostedEditorWindow.h"
 
+#include "ChevronLook.h"
 #include "DesktopWindowSupport.h"
 #include "EditorPlaces.h"
 #include "ParameterIds.h"
@@ -8,26 +9,16 @@
 #include "SimpleGainAudioProcessor.h"
 #include "XFocus.h"
 #include "XInput.h"
-#include "theme/Theme.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace
 {
-// Ten frames of the editor's 60 a second.
-constexpr juce::uint32 stillForMs = 170;
-
 // How often a menu is opened, or an item of it clicked, while a window
 // manager's focus moves keep closing it (see openMenu).
 constexpr int attemptsWhileTheFocusMoves = 5;
-
-// The preset chevrons, in design units.
-const juce::Rectangle<float> previousChevron{102.0f, 8.0f, 20.0f, 24.0f};
-const juce::Rectangle<float> nextChevron{312.0f, 8.0f, 20.0f, 24.0f};
 
 // Whether an image shows more than one colour: the plug-in has drawn into
 // its window once the area is no longer a flat fill.
@@ -42,35 +33,6 @@ bool showsSomething (const juce::Image& image)
             if (image.getPixelAt (x, y) != first)
                 return true;
     return false;
-}
-
-bool samePixels (const juce::Image& a, const juce::Image& b)
-{
-    if (a.getBounds() != b.getBounds() || a.getFormat() != b.getFormat())
-        return false;
-    if (!a.isValid())
-        return true;
-
-    const juce::Image::BitmapData first (a, juce::Image::BitmapData::readOnly);
-    const juce::Image::BitmapData second (b, juce::Image::BitmapData::readOnly);
-    const auto lineBytes = (size_t) (first.width * first.pixelStride);
-    for (int y = 0; y < first.height; ++y)
-        if (std::memcmp (first.getLinePointer (y), second.getLinePointer (y), lineBytes) != 0)
-            return false;
-    return true;
-}
-
-// Whether a chevron is drawn in its hover colour: its brightest pixel lies
-// nearer that than the colour it has at rest.
-bool isLit (const juce::Image& chevron)
-{
-    const auto lit = juce::Colour (themePalette.text).getBrightness();
-    const auto atRest = juce::Colour (themePalette.secondaryText).getBrightness();
-    float brightest = 0.0f;
-    for (int y = 0; y < chevron.getHeight(); ++y)
-        for (int x = 0; x < chevron.getWidth(); ++x)
-            brightest = std::max (brightest, chevron.getPixelAt (x, y).getBrightness());
-    return brightest > (lit + atRest) / 2.0f;
 }
 } // namespace
 
@@ -110,32 +72,21 @@ void HostedEditorWindow::show()
 
 juce::Image HostedEditorWindow::grab() const
 {
-    return grabScreenArea (editor->getLocalBounds() + screenPositionOf (*editor));
+    return grabWindow (*editor);
 }
 
 bool HostedEditorWindow::waitUntilStill() const
 {
-    auto picture = grab();
-    auto unchangedSince = juce::Time::getMillisecondCounter();
-    return runMessageLoopUntil (
-        [&]
-        {
-            auto now = grab();
-            if (!samePixels (now, picture))
-            {
-                picture = std::move (now);
-                unchangedSince = juce::Time::getMillisecondCounter();
-            }
-            return juce::Time::getMillisecondCounter() - unchangedSince >= stillForMs;
-        });
+    return waitUntilWindowStill (*editor);
 }
 
 bool HostedEditorWindow::waitUntilPluginCaughtUp() const
 {
     const auto areaOf = [this] (juce::Rectangle<float> chevron)
     { return editor_places::pixelsOf (chevron) + screenPositionOf (*editor); };
-    return x_input::waitUntilHoverAnswered (
-        areaOf (previousChevron), areaOf (nextChevron), [] (auto area) { return isLit (grabScreenArea (area)); });
+    return x_input::waitUntilHoverAnswered (areaOf (editor_places::previousChevronArea),
+                                            areaOf (editor_places::nextChevronArea),
+                                            [] (auto area) { return chevronIsLit (grabScreenArea (area)); });
 }
 
 bool HostedEditorWindow::openMenu (juce::Point<float> opener, juce::Rectangle<float> menuArea) const

@@ -1,10 +1,35 @@
 #include "ScreenGrab.h"
 
+#include "MessageLoopWait.h"
+
 // Xlib's macros clash with the framework's names, so it comes last.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstring>
 #include <memory>
+
+namespace
+{
+// Ten frames of the editor's 60 a second.
+constexpr juce::uint32 stillForMs = 170;
+
+bool samePixels (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds() || a.getFormat() != b.getFormat())
+        return false;
+    if (!a.isValid())
+        return true;
+
+    const juce::Image::BitmapData first (a, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData second (b, juce::Image::BitmapData::readOnly);
+    const auto lineBytes = (size_t) (first.width * first.pixelStride);
+    for (int y = 0; y < first.height; ++y)
+        if (std::memcmp (first.getLinePointer (y), second.getLinePointer (y), lineBytes) != 0)
+            return false;
+    return true;
+}
+} // namespace
 
 juce::Image grabScreenArea (juce::Rectangle<int> area)
 {
@@ -57,4 +82,26 @@ juce::Point<int> screenPositionOf (const juce::Component& desktopWindow)
         return desktopWindow.getScreenPosition();
 
     return {x, y};
+}
+
+juce::Image grabWindow (const juce::Component& desktopWindow)
+{
+    return grabScreenArea (desktopWindow.getLocalBounds() + screenPositionOf (desktopWindow));
+}
+
+bool waitUntilWindowStill (const juce::Component& desktopWindow)
+{
+    auto picture = grabWindow (desktopWindow);
+    auto unchangedSince = juce::Time::getMillisecondCounter();
+    return runMessageLoopUntil (
+        [&]
+        {
+            auto now = grabWindow (desktopWindow);
+            if (!samePixels (now, picture))
+            {
+                picture = std::move (now);
+                unchangedSince = juce::Time::getMillisecondCounter();
+            }
+            return juce::Time::getMillisecondCounter() - unchangedSince >= stillForMs;
+        });
 }

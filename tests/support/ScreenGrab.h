@@ -13,3 +13,11 @@ juce::Image grabScreenArea (juce::Rectangle<int> area);
 // only once it has read the server's events, so its own idea can lag behind.
 // Falls back to the framework's idea without a display.
 juce::Point<int> screenPositionOf (const juce::Component& desktopWindow);
+
+// What the screen shows of a window on the desktop now.
+juce::Image grabWindow (const juce::Component& desktopWindow);
+
+// Runs the message loop until what the screen shows of a window has stopped
+// changing: the same picture over ten frames of 60 a second; false when it
+// keeps changing for a few seconds.
+bool waitUntilWindowStill (const juce::Component& desktopWindow);

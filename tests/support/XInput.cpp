@@ -2,6 +2,8 @@
 
 #include "MessageLoopWait.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
 
@@ -9,9 +11,10 @@ namespace x_input
 {
 namespace
 {
-// xdotool's output, with the message loop running while it works; empty
-// when it failed or took longer than a few seconds.
-std::optional<juce::String> runXdotool (const juce::StringArray& arguments)
+// xdotool's output, with the message loop running while it works (or, with
+// runMessageLoop false, standing still); empty when it failed or took longer
+// than a few seconds.
+std::optional<juce::String> runXdotool (const juce::StringArray& arguments, bool runMessageLoop = true)
 {
     juce::ChildProcess process;
     juce::StringArray command{"xdotool"};
@@ -25,7 +28,10 @@ std::optional<juce::String> runXdotool (const juce::StringArray& arguments)
     auto running = process.isRunning();
     while (running && juce::Time::getMillisecondCounter() < deadline)
     {
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+        if (runMessageLoop)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+        else
+            juce::Thread::sleep (5);
         running = process.isRunning();
     }
 
@@ -62,6 +68,17 @@ std::optional<juce::StringPairArray> shellValues (const juce::StringArray& argum
 bool xdotool (const juce::StringArray& arguments)
 {
     return runXdotool (arguments).has_value();
+}
+
+bool sendWhileBusy (const juce::StringArray& arguments)
+{
+    if (!runXdotool (arguments, false).has_value())
+        return false;
+
+    // xdotool has waited for the server to act on what it sent, so the events
+    // for this process stand in the connection before the answer.
+    juce::Desktop::getMousePosition();
+    return true;
 }
 
 bool moveTo (juce::Point<int> screenPoint)
@@ -177,12 +194,19 @@ bool waitUntilHoverAnswered (juce::Rectangle<int> first,
 
     // One of the two may be lit already, under a pointer left there; the other
     // lights only once the application has read the pointer's arrival.
-    for (const auto& area : {first, second})
+    const std::array<juce::Rectangle<int>, 2> areas{first, second};
+    for (const auto& area : areas)
         if (!moveTo (area.getCentre()) || !runMessageLoopUntil ([&] { return isLit (area); }))
             return false;
 
-    // The caller goes on with the pointer where it left it.
-    return moveTo (*pointer);
+    // The caller goes on with the pointer where it left it, once the
+    // application has read its return too: what the pointer left goes dark.
+    const auto leftLit = [&]
+    {
+        return std::any_of (
+            areas.begin(), areas.end(), [&] (const auto& area) { return !area.contains (*pointer) && isLit (area); });
+    };
+    return moveTo (*pointer) && runMessageLoopUntil ([&] { return !leftLit(); });
 }
 
 bool waitUntilShown (const juce::String& windowName)

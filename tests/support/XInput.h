@@ -49,13 +49,21 @@ bool focusWindowNamed (const juce::String& windowName);
 // within a few seconds.
 bool waitForFocusedWindow (const juce::String& windowName, bool has = true);
 
+// Sends X input as xdotool does while this process's message loop stands
+// still, as in an application busy elsewhere, then asks the X server where
+// the pointer is: a round trip such as the framework makes, during which Xlib
+// reads the events sent meanwhile into its own queue. The connection then no
+// longer shows them as waiting to be read.
+bool sendWhileBusy (const juce::StringArray& arguments);
+
 // Runs the message loop until the application that shows two controls, each
 // in an area of the screen, has read every X event sent to it so far; false
 // when it does not within a few seconds. An application reads its events in
 // the order the X server sent them, so once it has answered the pointer
 // arriving over the one control, then over the other (each lights up, as
 // isLit tells from what the screen shows in its area), it has read
-// everything before. The pointer goes back where it was.
+// everything before. The pointer goes back where it was, and the application
+// has answered that too: the control it left has gone dark again.
 bool waitUntilHoverAnswered (juce::Rectangle<int> first,
                              juce::Rectangle<int> second,
                              const std::function<bool (juce::Rectangle<int> area)>& isLit);
