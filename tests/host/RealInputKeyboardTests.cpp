@@ -81,6 +81,8 @@ TEST (RealInputValueLabel, ATypedNumberReachesTheHostAndATextWithoutOneChangesNo
         SCOPED_TRACE ("typed \"" + typed + "\" for " + c.parameterId);
         const auto before = window.valueOf (c.parameterId);
         const auto label = valueLabelAreaOfColumn (c.column);
+        // The label may still be drawing the value the case before typed.
+        ASSERT_TRUE (window.waitUntilStill());
         const auto labelBefore = window.grab();
 
         // The double-click selects the value's text: what is typed replaces it.
