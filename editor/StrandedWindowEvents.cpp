@@ -24,7 +24,7 @@ void deliverStrandedWindowEvents (const juce::Component& windowOnDesktop)
     XEvent message{};
     message.xclient.type = ClientMessage;
     message.xclient.display = display;
-    message.xclient.window = (::Window) peer->getNativeHandle();
+    message.xclient.window = (::Window) (juce::pointer_sized_uint) peer->getNativeHandle();
     message.xclient.format = 32;
     x.xSendEvent (display, message.xclient.window, False, NoEventMask, &message);
     x.xFlush (display);
