@@ -21,7 +21,7 @@ namespace id = parameter_ids;
 
 void TarnelAudioProcessorEditor::timerCallback()
 {
-    deliverStrandedWindowEvents (*this);
+    deliverStrandedWindowEvents();
 
     const auto parametersChanged = detectParameterChanges();
     if (parametersChanged || std::exchange (resyncAfterRelease, false))

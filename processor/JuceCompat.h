@@ -14,6 +14,17 @@
 #define VANTOR_AAX_PLUGIN_ID_FUNCTION getAAXPluginIDForMainBusConfig
 #endif
 
+// The framework's hook that runs the reader of a file descriptor, which its
+// own VST3 wrapper calls when the host reports the descriptor readable. The
+// module's header leaves it out, and JUCE 8 renamed its file.
+#if JUCE_LINUX || JUCE_BSD
+#if JUCE_MAJOR_VERSION >= 8
+#include <juce_events/native/juce_EventLoopInternal_linux.h>
+#else
+#include <juce_events/native/juce_linux_EventLoopInternal.h>
+#endif
+#endif
+
 namespace juce_compat
 {
 // A font of the given typeface name, height and style bits (0 plain, 1 bold).

@@ -46,18 +46,17 @@ struct StrandedWindowEvents : EditorFixture
     }
 
     // Sends X input while the editor's process is busy, so that Xlib holds
-    // the events and the connection shows nothing to read; then lets one
-    // frame of the editor pass, after which the connection must show
-    // something, for the run loop to hand the events on.
+    // the events and the connection shows nothing to read, then lets one
+    // frame of the editor pass without running the message loop: the run
+    // loop alone would never hand the events on.
     void sendWhileBusyThenOneFrame (const juce::StringArray& xdotoolArguments)
     {
         ASSERT_TRUE (x_input::sendWhileBusy (xdotoolArguments));
         ASSERT_GT (framework_x_connection::numEventsHeldByXlib(), 0) << "Xlib holds no event";
-        ASSERT_FALSE (framework_x_connection::waitUntilReadable (0)) << "the run loop would see the events anyway";
+        ASSERT_FALSE (framework_x_connection::hasSomethingToRead()) << "the run loop would see the events anyway";
 
         view().tick();
-        EXPECT_TRUE (framework_x_connection::waitUntilReadable (2000))
-            << "after a frame of the editor, the run loop still knows nothing of the events Xlib holds";
+        EXPECT_EQ (framework_x_connection::numEventsHeldByXlib(), 0) << "a frame of the editor left the events unread";
     }
 };
 } // namespace
@@ -67,10 +66,10 @@ TEST_F (StrandedWindowEvents, ThePointerLeavingAButtonDarkensIt)
     pointAtTheNextChevron();
     const auto away = screenPointOf (emptySpace);
     sendWhileBusyThenOneFrame ({"mousemove", juce::String (away.x), juce::String (away.y)});
+    EXPECT_FALSE (view().nextPresetButton().isOver()) << "the chevron did not learn that the pointer had left";
 
     EXPECT_TRUE (runMessageLoopUntil ([this] { return !nextChevronIsLit(); }))
         << "the chevron stayed lit after the pointer had left it";
-    EXPECT_FALSE (view().nextPresetButton().isOver());
 }
 
 TEST_F (StrandedWindowEvents, AButtonLetGoClicks)
@@ -83,7 +82,6 @@ TEST_F (StrandedWindowEvents, AButtonLetGoClicks)
     ASSERT_TRUE (runMessageLoopUntil ([this] { return view().nextPresetButton().isDown(); }));
     sendWhileBusyThenOneFrame ({"mouseup", "1"});
 
-    EXPECT_TRUE (runMessageLoopUntil ([this] { return parameter (parameter_ids::keepLR) < 0.5f; }))
-        << "the click on the chevron never stepped to the next preset";
     EXPECT_FALSE (view().nextPresetButton().isDown()) << "the chevron stayed pressed";
+    EXPECT_LT (parameter (parameter_ids::keepLR), 0.5f) << "the click on the chevron did not step to the next preset";
 }

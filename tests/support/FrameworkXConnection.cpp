@@ -28,13 +28,13 @@ int numEventsHeldByXlib()
     return juce::X11Symbols::getInstance()->xEventsQueued (display, QueuedAlready);
 }
 
-bool waitUntilReadable (int timeoutMs)
+bool hasSomethingToRead()
 {
     auto* display = frameworkDisplay();
     if (display == nullptr)
         return false;
 
     pollfd connection{juce::X11Symbols::getInstance()->xConnectionNumber (display), POLLIN, 0};
-    return ::poll (&connection, 1, timeoutMs) > 0;
+    return ::poll (&connection, 1, 0) > 0;
 }
 } // namespace framework_x_connection

@@ -10,8 +10,7 @@ namespace framework_x_connection
 // the connection has nothing more to read; 0 without a display.
 int numEventsHeldByXlib();
 
-// Waits, without running the message loop, until the connection has something
-// to read, which the run loop will then report; false when it has not within
-// timeoutMs.
-bool waitUntilReadable (int timeoutMs);
+// Whether the connection has something to read, which the run loop would
+// then report.
+bool hasSomethingToRead();
 } // namespace framework_x_connection
